@@ -1,0 +1,64 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/core/Clock.h"
+
+class Host;
+
+/// The game cannot start. The message is one line for the player.
+class StartupError : public std::runtime_error {
+public:
+    using runtime_error::runtime_error;
+};
+
+struct ServiceOptions {
+    /// Created when missing. Empty means $XDG_DATA_HOME/tillhold.
+    std::filesystem::path dataFolder;
+    /// Without one, every run differs.
+    std::optional<uint64_t> seed;
+    /// In UTC. With one, the clock is virtual and moves only by Clock::Advance.
+    std::optional<DateTime> virtualStart;
+    /// Local time minus UTC, for the virtual clock.
+    TimeSpan zoneOffset;
+    /// A locale name such as "de" or "zh_TW". Empty means the environment's.
+    std::string systemLanguage;
+    /// Whether a commit waits for the disk. Tests need not.
+    bool durableCommits = true;
+    /// With a virtual clock, BeginFrame waits for the requests in flight, so that a reply always takes one frame.
+    bool waitForRequests = true;
+};
+
+/// Sets up, for as long as it lives, everything of the engine that has no picture: data folder, settings,
+/// preferences, clock, random numbers, HTTP and the bridge. One at a time. A test of rules needs nothing else.
+class Services {
+public:
+    /// Throws StartupError.
+    explicit Services(const ServiceOptions& options);
+    Services(const Services&) = delete;
+    Services& operator=(const Services&) = delete;
+    /// Commits the preferences and runs every StaticReset.
+    ~Services();
+
+    /// Delivers HTTP replies, updates the host and delivers its messages.
+    void BeginFrame();
+    /// Commits the preferences.
+    void EndFrame();
+    /// The lines that the player must be shown, each once: a save that was set aside or cannot be written.
+    std::vector<std::string> TakeNotices();
+    /// The host must outlive its time here; null takes it away.
+    void SetHost(Host* host);
+
+private:
+    void Open(const ServiceOptions& options);
+    void Close();
+
+    std::vector<std::string> m_Notices;
+    bool m_WaitForRequests = false;
+    bool m_SaveFailing = false;
+};
