@@ -13,7 +13,7 @@ enum class SystemLanguage {
     French,
     Spanish,
     Portuguese,
-    Italian,
+    Indonesian,
     Russian,
     Unknown,
 };
