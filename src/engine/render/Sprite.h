@@ -34,6 +34,10 @@ public:
     /// The joint of a figure's limb, as a fraction of the size from the bottom left. The centre by default.
     Vec2 Pivot() const;
 
+    /// This sprite with some colours exchanged, as in "#4CC76B=#3FA7F5 #2E9A4E=#2477C4". The same map gives the same
+    /// sprite again. A sprite made from a bitmap stays as it is.
+    Sprite Recolored(std::string_view map) const;
+
     /// Draws the sprite at `scale` pixels to a unit, into ceil(Size() * scale) pixels. Transparent pixels next to
     /// opaque ones carry their colour, so filtering leaves no dark fringe.
     Bitmap Rasterize(float scale) const;
@@ -42,5 +46,8 @@ public:
 
 private:
     struct Data;
+    explicit Sprite(std::shared_ptr<Data> data) : m_Data(std::move(data)) {}
+    static Sprite Unparsed(const std::string& path);
+
     std::shared_ptr<Data> m_Data;
 };
