@@ -1,0 +1,559 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/BigInteger.h"
+#include "engine/core/Callback.h"
+#include "engine/core/Signal.h"
+#include "framework/loop/BasicController.h"
+#include "game/controller/ControllerRecords.h"
+#include "state/StateEnums.h"
+
+class Animation;
+class BaseView;
+class Button;
+class CameraControllerTest;
+class CommonFlowEventMonitor;
+class Image;
+class JsonObject;
+class MapRoot;
+class MoneyFly;
+class PanelManager;
+class ParticleSystem;
+class PointerTrigger;
+class PoolManager;
+class ProductionOperation;
+class Text;
+struct CEventObj;
+struct ChestRewaradItem;
+struct GameEventData;
+struct ProductionData;
+struct PropsConfigs;
+
+/// The centre of every game scene: it starts the scene, owns the currencies and the rebirths, opens and closes every
+/// panel, and offers the sounds, effects and sprites that the panels share. Reach it as `Game()`.
+///
+/// Each group below has its own source file. What is static needs no scene. An operation that only forwards to a view
+/// does nothing while that view does not exist.
+class GameController : public BasicController {
+public:
+    // ---- The scene (GameController.cpp) ----
+
+    /// Set by the constructor, so it is there for the Awake of every node in the scene.
+    static inline Ref<GameController> _instance;
+
+    GameController();
+    ~GameController() override;
+
+    /// Attributes, each a list with commas. By skin: SliderSprite, SliderUVColor, FontColor, TagFontColor, BoboColor,
+    /// LevelUpTagFontColor. Prefabs by size of reward: GoldFlyEffects, MoneyFlyEffects, UfoGoldFlyEffects,
+    /// UfoMoneyFlyEffects, DiamondFlyEffects, TicketFlyEffects.
+    /// Single values: LevelUpEffect, UfoBurstEffect, boosterReSetIcon, PanelAlpha, addMoney, moneyIndex.
+    void Load(Properties& properties) override;
+    void Awake() override;
+    void Start() override;
+    void OnViewLoop() override;
+
+    /// Seconds of play in this scene.
+    int CurrentTime() const { return currentTime; }
+    static void SetCameraOrthographicSize(float size);
+    static float GetCameraOrthographicSize();
+    static bool DeterminationScreenWidth(int width);
+    static bool DeterminationScreen(int height, int width);
+    static float MathfAspectRatio();
+
+    /// Whether the shop and paid offers, the rating prompt, and social login are offered.
+    bool IsOpenPurchase() const { return isOpenPurchase; }
+    bool IsOpenScoring() const { return isOpenScoring; }
+    bool IsOpenFB() const { return isOpenFB; }
+
+    Ref<MapRoot> m_MapRoot;
+    Ref<CameraControllerTest> m_CameraCtrl;
+    Ref<PanelManager> m_Pm;
+    Ref<PoolManager> m_PoolManger;
+    /// The scene has finished starting.
+    bool isLoad = false;
+    /// The player is past the intro.
+    bool MainIsActive = false;
+    /// Every flying bonus is a share offer until one is tapped.
+    bool isContinueOpenShare = false;
+
+    // ---- Currencies (GameController_Currency.cpp). No operation checks or clamps: ask Enough... first. ----
+
+    static void ADDMoney(const BigInteger& amount);
+    static void SubMoney(const BigInteger& amount);
+    static bool EnoughMoney(const BigInteger& amount);
+    static void ADDPrestige(const BigInteger& amount);
+    static void ADDExtraPrestige(const BigInteger& amount);
+    /// Takes held fame if that is enough, else extra fame if that is, else all extra fame and the rest from held.
+    static void SubPrestige(const BigInteger& amount);
+    static bool EnoughPrestige(const BigInteger& amount);
+    static void AddGoldTicket(int count);
+    static void SubGoldTicket(int count);
+    static bool EnoughTicket(int count);
+    static void AddDiamond(int count);
+    static void SubDiamond(int count);
+    static bool EnoughDiamond(int count);
+    /// A developer's aid: sets the lifetime earnings to the scene's addMoney x 1000^moneyIndex.
+    void AddLifeMoney() const;
+
+    /// Amounts at which features unlock.
+    const BigInteger OneB = BigInteger::Pow(10, 12);
+    const BigInteger OneT = BigInteger::Pow(10, 15);
+    const BigInteger OnehundredT = BigInteger::Pow(10, 17);
+    const BigInteger TwohundredT = OnehundredT * 2;
+    const BigInteger OneQ = BigInteger::Pow(10, 18);
+    const BigInteger oneE21 = BigInteger::Pow(10, 24);
+
+    /// The buy-quantity modes, and the caption of the current one.
+    static constexpr std::array<const char*, 5> ExpandTypeArray{"1", "10", "100", "NEXT", "MAX"};
+    std::string ExpandType = "1";
+    void ChangeExpand(int id);
+    /// These three go by the top bar's button: apply its mode again, read it, set it.
+    void UpdateExpand();
+    int GetCurrentExpandIndex() const;
+    void UpdateExpandTag(int id);
+
+    // ---- Rebirth and buildings (GameController_Rebirth.cpp) ----
+
+    /// Works out the next three fields, now and every second.
+    void LoopMathfNextPrestige();
+    /// The fame that a rebirth would add now, with the first one's bonus.
+    BigInteger NextProfitsBigint;
+    /// Held and extra fame: now, and after that rebirth.
+    BigInteger CurrentPrestige;
+    BigInteger ResetPrestige;
+    /// The factor by which that rebirth would raise profits, to two decimals.
+    double NextPrestigeMut = 0;
+
+    /// A rebirth with its animation.
+    void ReSetGame();
+    /// What every rebirth that resets the lines does once the fame is granted.
+    void ReSetData();
+    /// The rebirth after a video, with a fifth more fame, which is kept in TipsInExtraPrestige.
+    void GetMorePrestige();
+    BigInteger TipsInExtraPrestige;
+    /// The rebirth that keeps the lines, paid for by the caller. Its fame is kept in nowDontRisePrestige.
+    void DontReSetRise();
+    BigInteger nowDontRisePrestige;
+    /// Brings the views up to date after either kind.
+    void RebirthResetDataNormal();
+    void RebirthResetDataWithDiamond();
+    static void ResetVipUpgradeDataInfoList();
+
+    /// Unlocks every building that the lifetime earnings have reached. True when one was new.
+    static bool UnLockTower();
+    static int CheckUnLockTowerIndex();
+    static void ChangeToMaxTower();
+    /// The last rebirth unlocked a building.
+    bool hasNewTower = false;
+
+    void OpenCloseMenuRiseRedPoint(bool on);
+    void OpenAndCloseReSetTips(bool on, int towerIndex, int type);
+    void ApperTopNewTowerTips(float seconds);
+
+    // ---- Leaving and coming back (GameController_Lifecycle.cpp) ----
+
+    /// Gets the network time, then pays or offers what the lines earned meanwhile.
+    void CheckOfflineGather(bool isShowGatherUI) override;
+    /// Pays whatever is still owed, and saves everything.
+    void SaveInOffline() override;
+    void OnApplicationFocus(bool focusStatus) override;
+    void OnApplicationPause(bool pauseStatus) override;
+    void CheckNetWork();
+    static void SendNotification();
+
+    /// Each offline dialog's opener says what the player is now owed, and collecting pays it, once. What a save had
+    /// to pay in between is taken off.
+    void OfferOfflineMoney(const BigInteger& amount);
+    void CollectOfflineMoney();
+    bool GetIsInUIHomeOpenOffline() const { return isInUIHomeOpenOffline; }
+    void BackInUIHomeIsOpenOffline();
+    /// An offline check, rather than a feature, is asking for the time.
+    bool isSwitch = false;
+
+    // ---- Timed promotions (GameController_GameEvents.cpp) ----
+
+    /// Starts and ends the promotions that are due at a time index.
+    void CheckGameEventActive(int64_t time);
+    /// The same at the network time, which it asks for until it gets it.
+    void EventDurationOverProcess();
+    void EventTypeProcess(const GameEventData& event, bool awake);
+    void BuffEventProcess(bool active);
+    void CheckInUIHomeOpenEventPromote();
+    bool CanPlayGameEvent = true;
+    /// The factor of the video profit buff.
+    int MainBuffMul = 3;
+
+    // ---- Rewards and the shop (GameController_Rewards.cpp). Each grants at once, then shows its panels. ----
+
+    void GetDiamondReward(int rewardNum);
+    void GetTimeDefinePropsReward(const std::string& timeJumpID, int rewardNum, Callback<> callback = {});
+    void GetMultipleReward(int multiple, Callback<> callback = {});
+    void GetDiamondAndMultipleReward(int diamondNum, int multiple);
+    void GetDiamondAndJumpTime(int diamondNum, const std::string& timeJumpID, int rewardNum);
+    void GetDiamondAndMultiple(int diamondNum, int multiple);
+    void GetMultipleAndJumpTime(int multiple, const std::string& timeJumpID, int rewardNum);
+    void DoubleJumpTime(const std::string& timeJumpID, int rewardNum, const std::string& timeJumpID2, int rewardNum2);
+    /// Only shows.
+    void GiftBagType(int openType, const BigInteger& reward, Callback<> callback, int boosterID);
+    void purchaseItem(int id);
+    void BuyShopItem(int ShopDiamondItemIndex, bool eventActive);
+    void BuyAdvancedBattlePass(Callback<> callback);
+    static void GAEvent_SHOPClick(int index, bool eventActive);
+    static void GAEvent_SHOPSuccess(int index, bool eventActive);
+    /// Whether the shop's banner shows the starter pack, the counselors and the new building.
+    std::array<bool, 3> SetBannerBoolArray() const;
+
+    // ---- Login, sharing and screenshots (GameController_Social.cpp) ----
+
+    /// Record a login from the payload's iconUrl and userName. The first one pays a bonus.
+    void loginIn(const CEventObj& payload);
+    void firstSucces(const CEventObj& payload);
+    void succesShare();
+    static void SaveInviteRewardInfo();
+    static Bitmap CapruerScreen();
+    static Bitmap ScaleTexture(const Bitmap& source, int targetWidth, int targetHeight);
+    /// A bitmap is always readable, so this is a plain copy.
+    static Bitmap DeCompress(const Bitmap& source) { return source; }
+
+    // ---- Sound (GameController_Sound.cpp). With DontAdd, a clip that is still playing is not started again. ----
+
+    static void PlaySound(const std::string& clip, bool DontAdd = false);
+    /// Plays this world's version of a clip.
+    static void PlayWorldSound(const std::string& name, bool DontAdd = false);
+    static std::string GetWorldSoundName(const std::string& name);
+    static void PlaySoundLoop(const std::string& clip, bool loop);
+    static void StopSound(const std::string& clip);
+    static void PlayBGM(const std::string& clip, float volume);
+    static void PlayBGM2(const std::string& clip, float volume, bool loop);
+    static void StopBGM();
+    static void OpenBGM();
+
+    // ---- Analytics (GameController_Analytics.cpp) ----
+
+    /// An event by its key in the statistics table, and one by its raw name.
+    static void GAEvent(const std::string& key, const std::vector<std::string>& arguments = {});
+    static void GAEventNoKey(const std::string& name);
+    /// Sends the current world's entry of `names`, if there is one.
+    static void GAEvent_World(bool isKey, const std::vector<std::string>& names);
+    /// Case 0 is a rebirth, 1 a diamond rebirth, 2 a purchase with fame.
+    static void GAEvent_PrestigeWarning(int warningCase);
+    void ReSetMut_GAEvent() const;
+    /// A step of the player's first event; the "first" ones are sent once.
+    static void ActivityDesignData_Statistics(const std::string& name);
+
+    // ---- Effects (GameController_Effects.cpp). Positions are in world units; `size` is the size of the reward. ----
+
+    void PlayMoneyFlyEffect(Vec2 start, int size);
+    void PlayUFOMoneyFlyEffect(Vec2 start, int size);
+    /// A zero target is the counter of the top bar. `onEnd` runs exactly once: early, if the flight cannot finish.
+    void PlayDiamondFlyEffect(int size, Vec2 start, Vec2 target = {}, Callback<> onEnd = {});
+    void PlayTicketFlyEffect(int size, Vec2 start, Vec2 target = {}, Callback<> onEnd = {});
+    void ShowLevelUpEffect(Vec2 position);
+    void PlayUFOBurstEffect(Vec2 position);
+    /// A floating amount, over the top bar or under `root`.
+    void OpenUfoMoneyTextItem(const BigInteger& money, Vec2 initPos);
+    void OpenProductionLineMoneyTextItem(const BigInteger& money, const Ref<Node>& root, Vec2 initPos);
+
+    // ---- Buttons and clips (GameController_Widgets.cpp) ----
+
+    /// All that a usual button needs: what is on it sinks while it is held, and a click plays `sound`, if any, and
+    /// runs `onClick`. Call it once, in Awake. Gives the button back.
+    static Ref<Button> WireButton(const Ref<Button>& button, Callback<> onClick, std::string sound = {});
+    /// `btnDown` runs on a press, `btnUp` on a release and when the pointer leaves.
+    static void AddButtonEventTrigger(const Ref<Node>& node, Callback<> btnDown, Callback<> btnUp);
+    static void AddEventTrigger(const Ref<Node>& node, Signal<> PointerTrigger::*event, Callback<> callback);
+    /// Moves a node down a little, and back to where it was before the first press.
+    void ButtonDownEffect(const Ref<Node>& node, bool isFixed, bool isAsset = false);
+    void ButtonDownEffectReStore(const Ref<Node>& node);
+    static void ButtonFeedback(const Ref<Node>& node, bool down);
+    /// Enables a button, or disables it and greys the image: by default its own.
+    static void CloseOpenButton(bool isOpen, const Ref<Button>& button, const Ref<Image>& image = {});
+    static void OpenCloseGameObject(const Ref<Node>& node, bool isOpen) { node->SetActive(isOpen); }
+
+    /// Without an animation or a clip name, `callBack` runs at once.
+    static void PlayForwardAnimation(const Ref<Animation>& animation, const std::string& clip,
+                                     Callback<> callBack = {});
+    static void PlayBackwardAnimation(const Ref<Animation>& animation, const std::string& clip,
+                                      Callback<> callBack = {});
+    /// Poses the default clip at 0 s (`first`) or 1 s, and stops.
+    static void StopAnimation(const Ref<Animation>& animation, const std::string& clip, bool first);
+
+    // ---- Sprites and skins (GameController_Sprites.cpp) ----
+
+    /// From the underground's set of a pack unless `world` is 0. The second falls back to the main world's set.
+    static Sprite LoadAtlasSprite(TexturePackPath pack, const std::string& name, int world);
+    static Sprite LoadAtlasWorldSprite(TexturePackPath pack, const std::string& name, int world);
+    /// Lines 0 to 9; 10 is all lines, 11 fame and 12 the fame discount.
+    static Sprite LoadProductionIcon(int id);
+    static Sprite LoadTopBtnActiveSp(bool active);
+    static Sprite LoadMultipleSprite(const std::string& multiplier);
+    /// Type 0 is a promotion's picture, type 1 an event world's.
+    static Sprite LoadEventSprite(const std::string& spriteName, int type);
+    Sprite LoadTurntableRealIcon(const std::string& reward) const;
+    Sprite LoadPropMarkIcon(const std::string& buffType) const;
+    /// By line number and buff type: "3ProfitBoost".
+    Sprite LoadAssetIconSprite(const std::string& key) const;
+    Sprite LoadAssetBG(const std::string& buffType) const;
+    Sprite LoadPropBGSprite(const std::string& key) const;
+    Sprite LoadPropFrameSprite(const std::string& key) const;
+    Sprite LoadBoosterCellSpDic(int booster) const;
+
+    static TowerSpriteType LoadTowerSpriteTypeSp(int tower);
+    static Sprite GetBuildingSprite(int tower);
+    static Sprite LoadTowerBottomSprite(int tower);
+    static Sprite LoadTowerDefaultFloorSprite(int tower);
+    static Sprite LoadProductionOutWallSprite(int tower);
+    /// Scales an image to a width and stands it 100 units above its anchor.
+    static void SetSpScaleDown(const Ref<Image>& image, float width);
+
+    static constexpr std::array<const char*, 5> ButtonSkinName{"Green", "Yellow", "Blue", "Red", "Purple"};
+    ButtonSpriteState LoadButtonSkinSpriteState(const std::string& colour) const;
+    void SetButtonSkinSpriteState(const Ref<Button>& button, const std::string& colour) const;
+    const ProductionSkin& GetSkinData() const;
+    void ChangeProductionSkin();
+
+    /// The managers' skills by kind, and their button's two looks. Empty in the main world.
+    std::map<std::string, Sprite> HumanSkillIconDic;
+    std::map<std::string, Sprite> HumanSkillIconBGDic;
+    Sprite NormalBtnSp;
+    Sprite ActiveBtnSp;
+    /// The backdrop of a panel that opens without its clip.
+    Color PanelAlpha;
+
+    // ---- Texts and language (GameController_Texts.cpp) ----
+
+    /// "26:05:09", "05H07M", "2D 3H", and "05:09" without the parts that are zero.
+    static std::string NumToHMS(double seconds);
+    static std::string NumToHM(int64_t seconds);
+    static std::string NumToDHMS(float seconds);
+    static std::string NumToHMS_NotZore(int64_t seconds);
+    static std::string ShowBigInteger(const BigInteger& amount, bool hasDollarSymbol, bool isPercentage = false,
+                                      bool isAdd = false, bool isInt = false);
+    /// What a piece of equipment does, and what a prop does.
+    static std::string SetAssetIntroduceStr(const ChestRewaradItem& item);
+    static std::string SetPropIntroduceStr(const ChestRewaradItem& item);
+    /// The caption of a video button while there is no video.
+    static std::string GetAdsButtonText();
+    /// Counts a label up to an amount.
+    static void GatherNumAnimation(const BigInteger& money, const Ref<Text>& label);
+    static void GatherNumAnimation(const BigInteger& money, const BigInteger& Amoney, const Ref<Text>& label);
+    void SetLanguage(const std::string& languageKey);
+    static int getCurrentLanguageIndex();
+
+    // ---- The world, the camera and the lines (GameController_World.cpp) ----
+
+    static bool IsOneWorld();
+    static bool CurrentWorldIsNewWorld();
+    /// For assets that go by world type: an event world uses the main world's, or else the underground's.
+    static int ChangedToZero(int worldType) { return worldType == 2 ? 0 : worldType; }
+    static int ChangedToZero(WorldType worldType) { return ChangedToZero(static_cast<int>(worldType)); }
+    static int WorldSet() { return CurrentWorldIsNewWorld() ? 1 : 0; }
+
+    static ProductionData GetProductionData(int line);
+    /// The levels still to go.
+    static int GetNextMilestoneTargetLevel(int line);
+    static bool IsMaxCounselorLevel(int line);
+    static void AddNewPlayerGuideDicStepIndex(const std::string& guide);
+
+    void ChangeTheViewToTarget(bool toUnderground);
+    bool IsInUnderground() const;
+    void UpdateFixedUnderGroupButtonState(bool underground);
+    void UnLockMap(bool unlocked);
+    void PlayUnderGroupBoilerAnim(bool overload, Callback<> callback);
+    void ReSetCameraTOPMax(Vec2 position);
+    void SetCmaeraPosToProductionLine(int line);
+    void OpenClosePruductionTag(bool on);
+
+    // ---- The restore document (restore/GameController_Restore.cpp) ----
+
+    /// What a save would store now, in the shape that DBManager::LoadGameAllData reads.
+    static JsonObject SaveGameDataToJson();
+
+    // ---- Closing panels, and the home screen (GameController_Panels.cpp) ----
+
+    /// With the panel's closing clip and a sound. What waits for the home screen is released when that is reached.
+    void ClosePanel(std::string_view panelName);
+    void CloseCurrentPanel();
+    void ClosePanelNotAnim(std::string_view panelName);
+    void CloseCurrentPanelNotAnim();
+    /// With no panel, the bottom menu's name.
+    static std::string GetCurrentPanelName();
+    /// Empty when there is none.
+    static std::string GetPrePanelName();
+    static bool isInUIMenuNavigation();
+    bool IsUIHome() const;
+    void CheckIsUIHomeShowHuman();
+
+    /// A panel covers the home screen.
+    bool UIOpenInTop = false;
+    /// A step of the tutorial waits for its tap.
+    bool playerGuideIn = false;
+    bool UpgradePanelIsOpen = false;
+    bool MailNewsPanelIsOpen = false;
+    /// Who makes an entrance once the player is back home: managers by line (-1 and -2 on the roof), and counselors.
+    std::vector<int> InstantiateVipList;
+    std::vector<int> InstantiatecounselorList;
+
+    // ---- Opening panels. A field beside an operation holds the panel that it last opened. ----
+
+    // World switching (GameController_PanelsWorlds.cpp)
+    void OpenCameraMask(bool active);
+    Ref<class UICameraMask> cameraMask;
+    void OpenOtherWorldPanel(int worldID, const std::string& iconName);
+    Ref<class UIOtherWorldPanel> OtherWorldPanel;
+    void OpenChangeWorldPanel(int changetoWorld, bool isform, float delay, bool isChange);
+    Ref<class UIChangeWorldPanel> changeWorldPanel;
+
+    // Production (GameController_PanelsProduction.cpp)
+    void OpenUIMain();
+    Ref<class UIMainFactory> UIMainFactory;
+    Ref<class UIMainFactory> P_UIMainFactory() const { return UIMainFactory; }
+    void OpenMilestoneViewPanel(int ProductionID);
+    Ref<class UIMilestoneViewPanel> MilestoneViewPanel;
+    void OpenUIMaxMilestonePanel();
+    Ref<class UIMaxMilestonePanel> MaxMilestonePanel;
+    void OpenPurchaseLinePanel(int openWay);
+
+    // Main screen (GameController_PanelsMainscreen.cpp)
+    void OpenBeginPanel();
+    void OmitBeginPanel();
+    Ref<class UIBeginPanel> BeginPanel;
+    void OpenFiexdUIMain();
+    Ref<class UIFixedUIMain> FixedUIMain;
+    void OpenUIMenuNavigation();
+    Ref<class UIMenuNavigation> menuNavigation;
+    Ref<class UIMenuNavigation> MenuNavigation() const { return menuNavigation; }
+    void OpenMessagePanel(bool playAnim);
+    Ref<class UIMessagePanel> MessagePanel;
+    Ref<class UISetLanguagePanel> OpenSetLanguagePanel();
+    Ref<class UISetLanguagePanel> SetLanguagePanel;
+    void OpenSettingPanel();
+    Ref<class UISettingPanel> SettingPanel;
+    void OpenOfflinePanel(int64_t D_value, const BigInteger& offlineValue);
+    Ref<class UIOfflinePanel> offlinePanel;
+    void OpenOfflinePanel2(const BigInteger& money, int moneyFlySize, int mul);
+    void OpenOfflineRewardPanel(const BigInteger& money, int moneyFlySize, int mul);
+    void OpenScorePanel();
+    Ref<class UIScorePanel> scorePanel;
+    void OpenCheckNetWorkPanel(CDType cdType, Callback<> callBack = {}, Callback<int64_t> offlineCallback = {});
+    Ref<class UICheckNetWorkPanel> CheckNetWorkPanel;
+
+    // World scene (GameController_PanelsWorld.cpp)
+    void OpenSkillHelpPanel();
+    Ref<class SkillHelpPanel> skillHelpPanel;
+    void OpenUIUFOAngelPanel();
+    Ref<class UIUFOAngelPanel> UFOAngelPanel;
+    void OpenUIUFOADSPanel(const BigInteger& reward, Vec2 ufoPos);
+    Ref<class UIUFOADSPanel> uIUFOADSPanel;
+    void OpenChangeTowerAnimPanel(Callback<> animCallback, Callback<> animOpenCallback);
+    Ref<class UIChangeTowerAnimPanel> changeTowerAnimPanel;
+
+    // Managers, fame upgrades and counselors (GameController_PanelsUpgrades.cpp)
+
+    // Rebirth and diamond spending (GameController_PanelsRebirth.cpp)
+
+    // Boosters, props and chests (GameController_PanelsRewards.cpp)
+
+    // Prize wheel and treasure hunt (GameController_PanelsMiniGames.cpp)
+
+    // Event worlds and missions (GameController_PanelsEvents.cpp)
+
+    // Monthly pass and promotions (GameController_PanelsPromotions.cpp)
+
+    // Mail and shop (GameController_PanelsShop.cpp)
+
+    // Ranking, invites and sharing (GameController_PanelsSocial.cpp)
+
+    // Tutorial (GameController_PanelsTutorial.cpp)
+
+private:
+    /// What an opening does besides showing the panel.
+    enum OpenEffect : unsigned { kQuiet = 0, kSound = 1, kCovers = 2 };
+
+    /// A prefab in Prefabs/UI/Panel, and one in the current world's folder there. `file` is the name unless given.
+    static PanelId FixedPanel(std::string name, std::string_view file = {});
+    static PanelId WorldPanel(std::string name, std::string_view file = {});
+
+    /// Shows a panel. When its prefab is missing this logs, changes nothing and gives an empty Ref.
+    ///
+    ///     if (Open(SettingPanel, WorldPanel("UI_SettingPanel"), kSound | kCovers))
+    ///     SettingPanel->OpenUpdatePanelInfo(); if (const auto panel =
+    ///     Open<UIPropsListPanel>(WorldPanel("UI_PropsListPanel"), kCovers)) panel->OnShowPanel();
+    template <class Panel>
+    Ref<Panel> Open(const PanelId& id, unsigned effects) {
+        return dynamic_cast<Panel*>(OpenView(id, effects));
+    }
+    template <class Panel>
+    bool Open(Ref<Panel>& kept, const PanelId& id, unsigned effects) {
+        kept = Open<Panel>(id, effects);
+        return static_cast<bool>(kept);
+    }
+    BaseView* OpenView(const PanelId& id, unsigned effects);
+    void AfterClose(bool animated);
+    void InstantiateHuman();
+    void InstantiateCounselor();
+    void InstantiateVip();
+
+    void LateUpdate() override;
+    void InitGameCtrl();
+    void InitUIPerPool();
+    void InitPool();
+    void ControllerStart();
+    static void CheckGAEvent();
+    void LoopUpdateExpandCost();
+
+    void OnOfflineTime(int64_t networkTime, bool showUI);
+    void PayDeferredOfflineMoney();
+
+    void InitEffects();
+    /// Runs the end callback of every flight that is still under way.
+    void LandFlights();
+
+    void InitLoadSp();
+    void InitVipSkillIcon();
+    void InitSkillBtnBg();
+    void InitButtonSkinSpriteState();
+    void InitBoosterCellSpDic();
+    void StartProductionSkin();
+
+    /// Tables and effects that no caller needs to see: GameControllerParts.h.
+    struct Effects;
+    struct Looks;
+    std::unique_ptr<Effects> m_Effects;
+    std::unique_ptr<Looks> m_Looks;
+    std::unique_ptr<CommonFlowEventMonitor> _eventMonitor;
+    std::unique_ptr<ProductionOperation> _ProductionOperation;
+
+    int currentTime = 0;
+    int addMoney = 0;
+    int moneyIndex = 0;
+    bool isOpenPurchase = true;
+    bool isOpenScoring = true;
+    bool isOpenFB = true;
+
+    /// The last offline check's result, and whether its dialog waits for the home screen.
+    int64_t offlineDvalue = 0;
+    BigInteger offlineMoney;
+    bool isInUIHomeOpenOffline = false;
+    /// What the open offline dialog is worth, and how much of that a save has already paid.
+    BigInteger m_OfflineOffered;
+    BigInteger m_OfflinePaid;
+
+    /// The last promotion that began, and whether its pop-up waits for the home screen.
+    std::unique_ptr<GameEventData> currentEventData;
+    bool inUIHomeApperEventPromote = false;
+
+    /// Where each pressed node rests.
+    std::vector<std::pair<Ref<Node>, Vec2>> BtnReStoreDic;
+};
+
+/// The controller of the running game scene.
+inline GameController& Game() { return *GameController::_instance; }
