@@ -1,0 +1,102 @@
+#include "framework/assets/MSoundManager.h"
+
+#include <map>
+#include <string>
+
+#include "engine/core/Resources.h"
+#include "engine/core/StaticReset.h"
+#include "engine/storage/Preferences.h"
+
+REGISTER_COMPONENT(MSoundManager);
+
+namespace {
+
+using Audio::Channel;
+
+constexpr std::string_view kMasterKey = "GlobalVolume";
+constexpr std::string_view kMusicKey = "GlobalBGM";
+constexpr std::string_view kSoundKey = "GlobalSound";
+constexpr float kFullVolume = 1;
+
+/// The last play of each id.
+std::map<std::string, Audio::Handle, std::less<>> soundDemoAudioDatas;
+const StaticReset kReset([] { soundDemoAudioDatas.clear(); });
+
+std::string PathOf(std::string_view id) { return "sound/" + std::string(id); }
+
+Audio::Handle LastPlay(std::string_view id) {
+    const auto found = soundDemoAudioDatas.find(id);
+    return found == soundDemoAudioDatas.end() ? Audio::Handle() : found->second;
+}
+
+void Play(Channel channel, std::string_view id, float volume, bool loop) {
+    soundDemoAudioDatas[std::string(id)] = Audio::Play(channel, PathOf(id), volume, loop);
+}
+
+}  // namespace
+
+void MSoundManager::AddSoundDemoAudioData(std::string_view strID) { Audio::Preload(PathOf(strID)); }
+
+void MSoundManager::AddAllSoundDemoAudioData() {
+    for (const std::string& id : Resources::List("sound", ".wav")) AddSoundDemoAudioData(id);
+}
+
+void MSoundManager::PlaySound(std::string_view strID, float vol) { Play(Channel::Effect, strID, vol, false); }
+
+void MSoundManager::PlaySound(std::string_view strID, bool loop) { Play(Channel::Effect, strID, kFullVolume, loop); }
+
+void MSoundManager::PlaySoundDontAdd(std::string_view strID, float vol) {
+    if (!LastPlay(strID).IsPlaying()) PlaySound(strID, vol);
+}
+
+void MSoundManager::PlayMusic(std::string_view strID, float vol) { Play(Channel::Music, strID, vol, true); }
+
+void MSoundManager::PlayUISound(std::string_view strID, float vol, bool loop) {
+    Play(Channel::Interface, strID, vol, loop);
+}
+
+void MSoundManager::StopSound(std::string_view strID) { LastPlay(strID).Stop(); }
+
+void MSoundManager::GlobalVolumeChanged(float value) {
+    Audio::SetMasterVolume(value);
+    Preferences::SetFloat(kMasterKey, value);
+}
+
+void MSoundManager::GlobalMusicVolumeChanged(float value) {
+    Audio::SetVolume(Channel::Music, value);
+    Preferences::SetFloat(kMusicKey, value);
+}
+
+void MSoundManager::GlobalSoundVolumeChanged(float value) {
+    Audio::SetVolume(Channel::Effect, value);
+    Preferences::SetFloat(kSoundKey, value);
+}
+
+float MSoundManager::StoredMusicVolume() { return Preferences::GetFloat(kMusicKey, kFullVolume); }
+
+float MSoundManager::StoredSoundVolume() { return Preferences::GetFloat(kSoundKey, kFullVolume); }
+
+bool MSoundManager::isAllVolumeOn() { return Preferences::GetFloat(kMasterKey) == kFullVolume; }
+
+bool MSoundManager::isAlMusicVolumeOn() { return Preferences::GetFloat(kMusicKey) == kFullVolume; }
+
+void MSoundManager::StopMusic() {
+    if (isAlMusicVolumeOn()) Audio::SetVolume(Channel::Music, 0);
+}
+
+void MSoundManager::OpenMusic() {
+    if (isAlMusicVolumeOn()) Audio::SetVolume(Channel::Music, kFullVolume);
+}
+
+void MSoundManager::Awake() {
+    GlobalVolumeChanged(Preferences::GetFloat(kMasterKey, kFullVolume));
+    GlobalMusicVolumeChanged(StoredMusicVolume());
+    GlobalSoundVolumeChanged(StoredSoundVolume());
+    AddSoundDemoAudioData("sfx_TimeMachineActive");
+}
+
+void MSoundManager::SetAllVolumes(float value) {
+    GlobalVolumeChanged(value);
+    GlobalMusicVolumeChanged(value);
+    GlobalSoundVolumeChanged(value);
+}

@@ -1,0 +1,78 @@
+#include "framework/panels/BaseView.h"
+
+#include "engine/animation/Animation.h"
+#include "engine/scene/Prefab.h"
+#include "engine/scene/Properties.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "game/controller/GameController.h"
+
+REGISTER_COMPONENT(BaseView);
+
+namespace {
+
+constexpr Vec2 kOutOfView{5000, 5000};
+constexpr std::string_view kTapShield = "Prefabs/UI/Common/TapShield";
+
+}  // namespace
+
+void BaseView::OnEnter() {
+    if (!IsShown()) m_HasActed = false;
+    SetState(State::Shown);
+    m_Node->SetAnchoredPosition({});
+    if (rectTransformType == RectTransformType::ACTIVE) SetActive(true);
+    isHasAnimView = static_cast<bool>(Get<Animation>());
+}
+
+void BaseView::OnExitMoveType() {
+    SetState(State::Hidden);
+    if (rectTransformType == RectTransformType::MOVING) {
+        m_Node->SetAnchoredPosition(kOutOfView);
+    } else {
+        SetActive(false);
+    }
+}
+
+void BaseView::OnAnimationEnd() {
+    OnAnimEnd();
+    OnExitMoveType();
+    const std::vector<Ref<Animation>> players = m_Node->GetAllInChildren<Animation>();
+    for (size_t i = 1; i < players.size(); ++i) players[i]->Stop();
+}
+
+void BaseView::Show() {
+    m_HasActed = false;
+    OnEnter();
+}
+
+void BaseView::Hide(bool withAnimation) {
+    if (!withAnimation) return OnExitMoveType();
+    SetState(State::Closing);
+    OnExit();
+}
+
+int BaseView::LifeSeconds() const {
+    constexpr std::array kSecondsByLifeType{0, 60, 120, 300};
+    return kSecondsByLifeType.at(static_cast<size_t>(panelLifeType));
+}
+
+void BaseView::Load(Properties& properties) {
+    properties.Read("panelLifeType", panelLifeType, {"permanent", "OneMinute", "TwoMinute", "FiveMinute"});
+    properties.Read("rectTransformType", rectTransformType, {"ACTIVE", "MOVING"});
+}
+
+void BaseView::Close() { Game().ClosePanel(m_Node->Name()); }
+
+void BaseView::CloseAtOnce() { Game().ClosePanelNotAnim(m_Node->Name()); }
+
+void BaseView::SetText(std::string_view path, std::string_view text) const { Find<Text>(path)->SetText(text); }
+
+Ref<Button> BaseView::AddClickListener(std::string_view path, Callback<> listener, std::string_view sound) const {
+    return GameController::WireButton(Find<Button>(path), std::move(listener), std::string(sound));
+}
+
+void BaseView::SetState(State state) {
+    m_State = state;
+    if (IsClosing() && !m_TapShield) m_TapShield = Instantiate(kTapShield, GetNode());
+    if (m_TapShield) m_TapShield->SetActive(IsClosing());
+}

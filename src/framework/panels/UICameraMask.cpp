@@ -1,0 +1,3 @@
+#include "framework/panels/UICameraMask.h"
+
+REGISTER_COMPONENT(UICameraMask);
