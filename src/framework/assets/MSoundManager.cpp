@@ -29,7 +29,7 @@ Audio::Handle LastPlay(std::string_view id) {
     return found == soundDemoAudioDatas.end() ? Audio::Handle() : found->second;
 }
 
-void Play(Channel channel, std::string_view id, float volume, bool loop) {
+void PlayAndRemember(Channel channel, std::string_view id, float volume, bool loop) {
     soundDemoAudioDatas[std::string(id)] = Audio::Play(channel, PathOf(id), volume, loop);
 }
 
@@ -41,18 +41,22 @@ void MSoundManager::AddAllSoundDemoAudioData() {
     for (const std::string& id : Resources::List("sound", ".wav")) AddSoundDemoAudioData(id);
 }
 
-void MSoundManager::PlaySound(std::string_view strID, float vol) { Play(Channel::Effect, strID, vol, false); }
+void MSoundManager::PlaySound(std::string_view strID, float vol) {
+    PlayAndRemember(Channel::Effect, strID, vol, false);
+}
 
-void MSoundManager::PlaySound(std::string_view strID, bool loop) { Play(Channel::Effect, strID, kFullVolume, loop); }
+void MSoundManager::PlaySound(std::string_view strID, bool loop) {
+    PlayAndRemember(Channel::Effect, strID, kFullVolume, loop);
+}
 
 void MSoundManager::PlaySoundDontAdd(std::string_view strID, float vol) {
     if (!LastPlay(strID).IsPlaying()) PlaySound(strID, vol);
 }
 
-void MSoundManager::PlayMusic(std::string_view strID, float vol) { Play(Channel::Music, strID, vol, true); }
+void MSoundManager::PlayMusic(std::string_view strID, float vol) { PlayAndRemember(Channel::Music, strID, vol, true); }
 
 void MSoundManager::PlayUISound(std::string_view strID, float vol, bool loop) {
-    Play(Channel::Interface, strID, vol, loop);
+    PlayAndRemember(Channel::Interface, strID, vol, loop);
 }
 
 void MSoundManager::StopSound(std::string_view strID) { LastPlay(strID).Stop(); }
