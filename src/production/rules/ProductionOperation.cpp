@@ -162,7 +162,7 @@ void AnnounceCycle(std::string_view key, const CEventObj& cause, bool restored) 
 void ReapplySpeedAssets() {
     for (const PermanentProps& asset : GameDataUtils.PermanentPropsList) {
         const PropsConfigs* config = GameDataUtils.PropsConfigsDir.Find(asset.StrId);
-        if (!asset.isEquip || !config || config->BuffType != "ProfitSpeed") continue;
+        if (!asset.IsEquip || !config || config->BuffType != "ProfitSpeed") continue;
         ProductionData& line = Line(config->BuffTarget - 1);
         const double factor = GameDataUtils.m_buffNodeList.at(line.ID).at("EquipSpeedUp").BuffTargetNum;
         if (factor <= 0) continue;  // it was equipped in another world
