@@ -13,6 +13,7 @@ float Step(float) { return 0; }
 float Sine(float t) { return 1 - std::cos(t * kPi / 2); }
 float Quad(float t) { return t * t; }
 float Cubic(float t) { return t * t * t; }
+float Quart(float t) { return t * t * t * t; }
 
 float Back(float t) {
     constexpr float kOvershoot = 1.70158f;  // a tenth of the way
@@ -48,7 +49,7 @@ struct Shape {
 };
 
 /// In the order of the enumeration.
-constexpr std::array<Shape, 15> kShapes{{
+constexpr std::array<Shape, 16> kShapes{{
     {"Linear", Linear},
     {"Step", Step},
     {"InSine", Sine},
@@ -60,6 +61,7 @@ constexpr std::array<Shape, 15> kShapes{{
     {"InCubic", Cubic},
     {"OutCubic", Out<Cubic>},
     {"InOutCubic", InOut<Cubic>},
+    {"InOutQuart", InOut<Quart>},
     {"InBack", Back},
     {"OutBack", Out<Back>},
     {"OutElastic", Out<Elastic>},

@@ -17,6 +17,7 @@ enum class Ease {
     InCubic,
     OutCubic,
     InOutCubic,
+    InOutQuart,
     /// Winds up before it leaves.
     InBack,
     /// Overshoots, then settles.
