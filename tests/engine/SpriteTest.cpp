@@ -27,7 +27,7 @@ std::vector<uint32_t> Tiles(const Sprite& sprite) {
 
 TEST_F(SpriteTest, ExpandsUsesWithinAndAcrossFiles) {
     const Sprite strip = Sprite::Load("Sprite/Fixture/strip");
-    EXPECT_THAT(Tiles(strip), ElementsAre(0xFF0000FF, 0x00FF00FF, 0x0000FFFF, 0xFFFF00FF, 0xFFFFFF40, 0));
+    EXPECT_THAT(Tiles(strip), ElementsAre(0xFF0000FF, 0x00FF00FF, 0x0000FFFF, 0xFFFF00FF, 0xFFFFFF3F, 0));
     EXPECT_EQ(strip.Pivot(), (Vec2{0.25f, 0.8f}));
     EXPECT_EQ(strip.Rasterize(0.33f).width, 20);
     EXPECT_EQ(strip, Sprite::Load("Sprite/Fixture/strip"));
@@ -35,7 +35,7 @@ TEST_F(SpriteTest, ExpandsUsesWithinAndAcrossFiles) {
 
 TEST_F(SpriteTest, VariantRecolorsItsBaseAndDrawsOverIt) {
     const Sprite swapped = Sprite::Load("Sprite/Fixture/swapped");
-    EXPECT_THAT(Tiles(swapped), ElementsAre(0x0000FFFF, 0x00FF00FF, 0xFF0000FF, 0xFFFF00FF, 0xFFFFFF40, 0x0000FFFF));
+    EXPECT_THAT(Tiles(swapped), ElementsAre(0x0000FFFF, 0x00FF00FF, 0xFF0000FF, 0xFFFF00FF, 0xFFFFFF3F, 0x0000FFFF));
     EXPECT_EQ(swapped.Border(), (Insets{1, 2, 3, 4}));
 }
 
@@ -70,6 +70,20 @@ TEST_F(SpriteTest, FaultsNameFileAndLine) {
         EXPECT_FALSE(Sprite::Load("Sprite/Fixture/" + name));
         EXPECT_THAT(Log::TakeFaults(), ElementsAre(HasSubstr(message)));
     }
+}
+
+TEST(ShippedSpritesTest, AllLoadAndDrawSomething) {
+    const auto root = Resources::Locate("Sprite/AppIcon", ".svg").value().parent_path().parent_path();
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
+        if (!entry.is_directory()) continue;
+        const std::string folder = entry.path().lexically_relative(root);
+        for (const Sprite& sprite : Sprite::LoadAll(folder)) {
+            const Bitmap bitmap = sprite.Rasterize(0.25f);
+            if (folder.ends_with("Parts")) continue;  // these hold pieces for other sprites, and may show none
+            EXPECT_TRUE(std::ranges::any_of(bitmap.pixels, std::identity())) << folder << '/' << sprite.Name();
+        }
+    }
+    EXPECT_THAT(Log::TakeFaults(), testing::IsEmpty());
 }
 
 TEST(BitmapTest, SurvivesEncodingAndRefusesBadFiles) {

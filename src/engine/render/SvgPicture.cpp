@@ -178,8 +178,10 @@ public:
             picture = Picture(RequireSprite(sprite["from"], sprite), context);
             picture.markup = Recolor(std::move(picture.markup), sprite, "recolor");
         }
-        const Vec2 origin = ReadMetrics(sprite, picture);
-        picture.markup += Group(sprite, -origin, Children(sprite, context));
+        const Rect box = ReadMetrics(sprite, picture);
+        picture.markup +=
+            fmt::format(R"svg(<g transform="scale({:f} {:f})">{}</g>)svg", picture.size.x / box.Width(),
+                        picture.size.y / box.Height(), Group(sprite, -box.min, Children(sprite, context)));
         return picture;
     }
 
@@ -189,22 +191,22 @@ private:
         return {outer.opacity * Number(element, "opacity", 1), outer.depth + 1};
     }
 
-    /// Returns the top left corner in the sprite's own coordinates.
-    static Vec2 ReadMetrics(const Element& sprite, SvgPicture& picture) {
+    /// Returns the viewBox, whose `min` is the top left corner.
+    static Rect ReadMetrics(const Element& sprite, SvgPicture& picture) {
         picture.size = {Number(sprite, "width", picture.size.x), Number(sprite, "height", picture.size.y)};
         if (!(picture.size.x > 0 && picture.size.y > 0)) Fail(sprite, "a sprite needs a width and a height");
-        Vec2 origin;
+        Rect view{{}, picture.size};
         if (const auto box = Numbers(sprite, "viewBox", 4); !box.empty()) {
-            if (Vec2{box[2], box[3]} != picture.size) Fail(sprite, "the viewBox differs from the width and height");
-            origin = {box[0], box[1]};
+            if (!(box[2] > 0 && box[3] > 0)) Fail(sprite, "the viewBox is empty");
+            view = {{box[0], box[1]}, {box[0] + box[2], box[1] + box[3]}};
         }
         if (const auto sides = Numbers(sprite, "data-border", 4); !sides.empty()) {
             picture.border = {sides[0], sides[1], sides[2], sides[3]};
         }
         if (const auto joint = Numbers(sprite, "data-pivot", 2); !joint.empty()) {
-            picture.pivot = {(joint[0] - origin.x) / picture.size.x, 1 - (joint[1] - origin.y) / picture.size.y};
+            picture.pivot = {(joint[0] - view.min.x) / view.Width(), 1 - (joint[1] - view.min.y) / view.Height()};
         }
-        return origin;
+        return view;
     }
 
     std::string Children(const Element& parent, Context context) {
