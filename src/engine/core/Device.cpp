@@ -32,6 +32,7 @@ constexpr std::pair<std::string_view, SystemLanguage> kLocales[] = {
 };
 
 SystemLanguage g_Language = SystemLanguage::English;
+bool g_NetworkReachable = true;
 
 std::string_view EnvironmentLocale() {
     for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
@@ -54,6 +55,9 @@ std::string UniqueIdentifier() {
 }
 
 std::string AppVersion() { return TILLHOLD_VERSION; }
+
+bool IsNetworkReachable() { return g_NetworkReachable; }
+void SetNetworkReachable(bool reachable) { g_NetworkReachable = reachable; }
 
 void SetLocale(std::string_view locale) {
     if (locale.empty()) locale = EnvironmentLocale();

@@ -84,6 +84,7 @@ void Services::Close() {
     Preferences::Close();
     DataFolder::Close();
     Settings::Current() = {};
+    Device::SetNetworkReachable(true);
     Clock::UseReal();
     g_Running = false;
 }

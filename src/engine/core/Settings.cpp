@@ -65,12 +65,12 @@ Settings Settings::Parse(std::string_view json) {
         .serverHost = file["server_host"].AsString(),
         .serverDebugHost = file["server_debug_host"].AsString(),
         .serverCaFile = file["server_ca_file"].AsString(),
-        .serverIssuer = file["server_issuer"].AsString(),
-        .serverKey = file["server_key"].AsString(),
         .storeUrl = file["store_url"].AsString(),
         .params = file["params"].AsObject(),
         .developer = file["developer"].AsBool(),
     };
+    if (const JsonValue* issuer = file.Find("server_issuer")) settings.serverIssuer = issuer->AsString();
+    if (const JsonValue* key = file.Find("server_key")) settings.serverKey = key->AsString();
     for (const JsonValue& probe : file["time_probes"].AsArray()) settings.timeProbes.push_back(probe.AsString());
     return settings;
 }

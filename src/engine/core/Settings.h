@@ -6,7 +6,7 @@
 
 #include "engine/core/Json.h"
 
-/// The data folder's optional settings.json. An empty field was not set, and whoever reads it has the default.
+/// The data folder's optional settings.json. The host fills in the addresses that it leaves empty.
 struct Settings {
     /// "server_host", "server_debug_host": the game server as "name" or "name:port", and the one for test builds.
     std::string serverHost;
@@ -14,9 +14,9 @@ struct Settings {
     /// "server_ca_file": the certificates to trust for the game server, in place of the system's.
     std::string serverCaFile;
     /// "server_issuer": a text that the issuer of the game server's certificate must contain.
-    std::string serverIssuer;
+    std::string serverIssuer = "TrustAsia";
     /// "server_key": the protocol's DES key, eight bytes.
-    std::string serverKey;
+    std::string serverKey = "Qm2pLw9Z";
     /// "time_probes": five http(s) addresses whose date headers give the time.
     std::vector<std::string> timeProbes;
     /// "store_url": the page on which the game is rated.
@@ -25,10 +25,6 @@ struct Settings {
     JsonObject params;
     /// "developer": makes this a test build.
     bool developer = false;
-
-    /// Not from the file: the host sets these when it runs a server of its own, as "address:port" and PEM text.
-    std::string localServerHost;
-    std::string localServerCertificate;
 
     /// The settings in force.
     static Settings& Current();

@@ -26,46 +26,67 @@ constexpr long kMaxRedirects = 5;
 constexpr size_t kMaxHeaders = 200;
 constexpr int kWaitSliceMilliseconds = 100;
 
-/// Such as "CN=Name, O=Company, C=US"; empty on a connection without TLS.
-std::string IssuerOfPeer(CURL* easy) {
+/// It only fails to answer in time when our own frames stall, as they do while the game loads.
+constexpr float kLocalTimeoutSeconds = 30;
+
+struct LocalServer {
+    std::string name;
+    int port = 0;
+    std::string certificate;
+};
+
+LocalServer g_LocalServer;
+
+/// Null on a connection without TLS.
+const X509* PeerCertificate(CURL* easy) {
     const curl_tlssessioninfo* session = nullptr;
     curl_easy_getinfo(easy, CURLINFO_TLS_SSL_PTR, &session);
-    if (!session || session->backend != CURLSSLBACKEND_OPENSSL || !session->internals) return {};
-    const X509* certificate = SSL_get0_peer_certificate(static_cast<const SSL*>(session->internals));
-    if (!certificate) return {};
+    if (!session || session->backend != CURLSSLBACKEND_OPENSSL || !session->internals) return nullptr;
+    return SSL_get0_peer_certificate(static_cast<const SSL*>(session->internals));
+}
 
+/// Looks in the form "CN=Name, O=Company, C=US".
+bool NameContains(const X509_NAME* name, std::string_view part) {
     const std::unique_ptr<BIO, int (*)(BIO*)> buffer(BIO_new(BIO_s_mem()), BIO_free);
-    X509_NAME_print_ex(buffer.get(), X509_get_issuer_name(certificate), 0,
-                       ASN1_STRFLGS_UTF8_CONVERT | XN_FLAG_SEP_CPLUS_SPC | XN_FLAG_DN_REV);
+    X509_NAME_print_ex(buffer.get(), name, 0, ASN1_STRFLGS_UTF8_CONVERT | XN_FLAG_SEP_CPLUS_SPC | XN_FLAG_DN_REV);
     char* text = nullptr;
     const long length = BIO_get_mem_data(buffer.get(), &text);
-    return length > 0 ? std::string(text, static_cast<size_t>(length)) : std::string();
+    return Strings::Contains({text, static_cast<size_t>(length)}, part);
 }
 
 /// One request on its way. libcurl keeps its address, so it never moves.
 class Transfer {
 public:
     Transfer(CURLM* multi, HttpRequest request, Callback<const HttpResponse&> onReply)
-        : m_Multi(multi), m_Request(std::move(request)), m_OnReply(std::move(onReply)) {
-        if (!IsWebUrl(m_Request.url)) {
-            Finish(CURLE_UNSUPPORTED_PROTOCOL);
-            return;
-        }
-        SetUpRequest();
-        SetUpTrust();
-        SetUpResponse();
-        if (curl_multi_add_handle(m_Multi, m_Easy) != CURLM_OK) Finish(CURLE_FAILED_INIT);
-    }
+        : m_Multi(multi), m_Request(std::move(request)), m_OnReply(std::move(onReply)) {}
     Transfer(const Transfer&) = delete;
     Transfer& operator=(const Transfer&) = delete;
     ~Transfer() {
         curl_multi_remove_handle(m_Multi, m_Easy);
         curl_easy_cleanup(m_Easy);
         curl_slist_free_all(m_Headers);
+        curl_slist_free_all(m_Route);
     }
 
     const CURL* Handle() const { return m_Easy; }
     bool IsFinished() const { return m_Finished; }
+
+    /// Does nothing the second time.
+    void Start() {
+        if (std::exchange(m_Started, true)) return;
+        if (!IsWebUrl(m_Request.url)) {
+            Finish(CURLE_UNSUPPORTED_PROTOCOL);
+            return;
+        }
+        SetUpRequest();
+        if (g_LocalServer.port != 0 && m_Request.url.starts_with("https://" + g_LocalServer.name + "/")) {
+            SetUpLocalServer();
+        } else {
+            SetUpTrust();
+        }
+        SetUpResponse();
+        if (curl_multi_add_handle(m_Multi, m_Easy) != CURLM_OK) Finish(CURLE_FAILED_INIT);
+    }
 
     void Finish(CURLcode result) {
         long status = 0;
@@ -89,7 +110,7 @@ private:
         Set(CURLOPT_REDIR_PROTOCOLS_STR, kProtocols);
         Set(CURLOPT_FOLLOWLOCATION, long{m_Request.followRedirects});
         Set(CURLOPT_MAXREDIRS, kMaxRedirects);
-        Set(CURLOPT_TIMEOUT_MS, std::max(1L, std::lround(m_Request.timeoutSeconds * 1000)));
+        SetTimeout(m_Request.timeoutSeconds);
         Set(CURLOPT_NOSIGNAL, 1L);
         Set(CURLOPT_QUICK_EXIT, 1L);  // or a timeout would wait for a name look-up that hangs
         if (Strings::Contains(m_Request.url, "://127.0.0.1:") || Strings::Contains(m_Request.url, "://localhost:")) {
@@ -107,17 +128,27 @@ private:
     }
 
     void SetUpTrust() {
-        if (!m_Request.caFile.empty() || !m_Request.caText.empty()) Set(CURLOPT_CAPATH, nullptr);
-        if (!m_Request.caFile.empty()) Set(CURLOPT_CAINFO, m_Request.caFile.c_str());
-        if (!m_Request.caText.empty()) {
-            curl_blob authorities{m_Request.caText.data(), m_Request.caText.size(), CURL_BLOB_COPY};
-            Set(CURLOPT_CAINFO_BLOB, &authorities);
+        if (!m_Request.caFile.empty()) {
+            Set(CURLOPT_CAINFO, m_Request.caFile.c_str());
+            Set(CURLOPT_CAPATH, nullptr);
         }
         if (!m_Request.issuer.empty()) {
             Set(CURLOPT_PREREQFUNCTION, &Transfer::CheckIssuer);
             Set(CURLOPT_PREREQDATA, this);
         }
     }
+
+    void SetUpLocalServer() {
+        curl_blob certificate{g_LocalServer.certificate.data(), g_LocalServer.certificate.size(), CURL_BLOB_COPY};
+        Set(CURLOPT_CAINFO_BLOB, &certificate);
+        Set(CURLOPT_CAPATH, nullptr);
+        m_Route = curl_slist_append(m_Route, fmt::format("::127.0.0.1:{}", g_LocalServer.port).c_str());
+        Set(CURLOPT_CONNECT_TO, m_Route);
+        Set(CURLOPT_PROXY, "");
+        SetTimeout(kLocalTimeoutSeconds);
+    }
+
+    void SetTimeout(float seconds) { Set(CURLOPT_TIMEOUT_MS, std::max(1L, std::lround(seconds * 1000))); }
 
     void SetUpResponse() {
         Set(CURLOPT_HEADERFUNCTION, &Transfer::TakeHeader);
@@ -129,7 +160,11 @@ private:
     /// Runs once the connection stands, before anything is sent over it.
     static int CheckIssuer(void* self, char*, char*, int, int) {
         Transfer& transfer = *static_cast<Transfer*>(self);
-        if (Strings::Contains(IssuerOfPeer(transfer.m_Easy), transfer.m_Request.issuer)) return CURL_PREREQFUNC_OK;
+        const X509* peer = PeerCertificate(transfer.m_Easy);
+        if (peer && (!NameContains(X509_get_subject_name(peer), transfer.m_Request.issuerSubject) ||
+                     NameContains(X509_get_issuer_name(peer), transfer.m_Request.issuer))) {
+            return CURL_PREREQFUNC_OK;
+        }
         transfer.m_Response.error = "The certificate is not from the expected issuer";
         return CURL_PREREQFUNC_ABORT;
     }
@@ -158,9 +193,11 @@ private:
     CURLM* m_Multi;
     CURL* m_Easy = curl_easy_init();
     curl_slist* m_Headers = nullptr;
+    curl_slist* m_Route = nullptr;
     HttpRequest m_Request;
     HttpResponse m_Response;
     Callback<const HttpResponse&> m_OnReply;
+    bool m_Started = false;
     bool m_Finished = false;
 };
 
@@ -208,13 +245,20 @@ std::string FormatDate(DateTime utc) {
                        utc.ToString("yyyy HH:mm:ss"));
 }
 
+void SetLocalServer(std::string name, int port, std::string certificatePem) {
+    g_LocalServer = {std::move(name), port, std::move(certificatePem)};
+}
+
 void Poll(bool wait) {
     if (g_Transfers.empty()) return;
-    Progress();
-    while (wait && !std::ranges::all_of(g_Transfers, &Transfer::IsFinished)) {
-        curl_multi_poll(g_Multi, nullptr, 0, kWaitSliceMilliseconds, nullptr);
-        Progress();
+    for (Transfer& transfer : g_Transfers) {
+        transfer.Start();
+        while (wait && !transfer.IsFinished()) {
+            curl_multi_poll(g_Multi, nullptr, 0, kWaitSliceMilliseconds, nullptr);
+            Progress();
+        }
     }
+    Progress();
 
     std::list<Transfer> finished;  // taken out first, since a reply may send the next request
     for (auto next = g_Transfers.begin(); next != g_Transfers.end();) {
@@ -230,6 +274,7 @@ void Close() {
     g_Transfers.clear();
     if (g_Multi) curl_multi_cleanup(g_Multi);
     g_Multi = nullptr;
+    g_LocalServer = {};
 }
 
 }  // namespace Http

@@ -24,11 +24,12 @@ struct HttpRequest {
     bool followRedirects = true;
 
     // The certificate's chain and host name are always verified: against the system's authorities, or against
-    // only those of this file or this PEM text.
+    // only those of this file.
     std::string caFile;
-    std::string caText;
-    /// When set, the certificate's issuer ("CN=..., O=..., C=...") must contain it, or nothing is sent.
+    /// Nothing is sent when the certificate's subject ("CN=..., O=..., C=...") contains `issuerSubject` while its
+    /// issuer does not contain `issuer`.
     std::string issuer;
+    std::string issuerSubject;
 };
 
 struct HttpResponse {
@@ -54,11 +55,15 @@ bool IsWebUrl(std::string_view url);
 std::optional<DateTime> ParseDate(std::string_view text);
 std::string FormatDate(DateTime utc);
 
+/// Sends whatever is addressed to https://`name`/ to a port of 127.0.0.1, and trusts it there through this one
+/// certificate, whatever the request says. So the addresses of a server in this process are the same in every run.
+void SetLocalServer(std::string name, int port, std::string certificatePem);
+
 /// Moves the transfers on and delivers the finished ones, in the order in which they were sent. With `wait`, it first
-/// waits until all have ended, which their timeouts bound.
+/// runs each to its end, one after the other, so that a server sees them in that order too.
 void Poll(bool wait);
 size_t InFlight();
-/// Drops every request, unanswered.
+/// Drops every request, unanswered, and forgets the local server.
 void Close();
 
 }  // namespace Http
