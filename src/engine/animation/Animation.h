@@ -69,6 +69,10 @@ public:
     void OnEnable() override;
 
 protected:
+    using Pairs = std::vector<std::pair<std::string, std::string>>;
+
+    /// Reads "a=b, c", where the second pair has an empty left side.
+    static Pairs ReadPairs(Properties& properties, std::string_view attribute);
     /// Moves the playing clip on by `seconds`, times its speed.
     void Advance(float seconds);
     AnimationState* Require(std::string_view name);
@@ -79,7 +83,7 @@ private:
     struct RestPose {
         Ref<Node> node;
         Vec2 position;
-        bool displaced = false;
+        Vec2 offset;
     };
 
     void Update() override;
@@ -92,7 +96,7 @@ private:
     void Raise(const ClipEvent& event) const;
 
     std::deque<AnimationState> m_States;
-    std::vector<std::pair<std::string, std::string>> m_Bindings;
+    Pairs m_Bindings;
     std::vector<RestPose> m_RestPoses;
     AnimationState* m_Current = nullptr;
     Callback<> m_Done;

@@ -25,6 +25,6 @@ private:
     void Update() override;
 
     std::map<std::string, float, std::less<>> m_Parameters;
-    std::vector<std::pair<std::string, std::string>> m_Conditions;
+    Pairs m_Conditions;
     std::string m_SpeedParameter;
 };

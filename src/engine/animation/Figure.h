@@ -50,7 +50,7 @@ private:
     void Update() override;
     const Rig::Motion* Require(std::string_view animation) const;
     void Begin(Entry entry);
-    void OnPassEnded();
+    void BeginQueued();
     void Dress();
     std::vector<PartPose> CurrentPose() const;
     static void Mix(const Rig::Motion& motion, float time, float weight, std::vector<PartPose>& poses);
@@ -73,7 +73,7 @@ private:
     float m_PreviousTime = 0;
     float m_Blend = 1;
 
-    /// The clock of the animations that always run.
+    /// The clock of the rig's overlays.
     double m_Age = 0;
     float m_TimeScale = 1;
     bool m_Frozen = false;

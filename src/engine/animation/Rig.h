@@ -20,7 +20,7 @@ struct Rig {
     };
 
     struct Skin {
-        /// Sprite names by garment. A garment that is absent or empty is not drawn.
+        /// Sprite names by garment. An empty one is not drawn.
         std::map<std::string, std::string> garments;
         /// New colours by the colour that the sprites are drawn in.
         std::map<std::string, std::string> colors;
@@ -32,8 +32,6 @@ struct Rig {
         Clip clip;
         /// The part of each of the clip's tracks.
         std::vector<int> parts;
-        /// Loops on top of whatever else is playing, as blinking does.
-        bool always = false;
     };
 
     /// The rig at a resource path, parsed once. Throws ResourceError when it is missing or malformed.
@@ -54,4 +52,6 @@ struct Rig {
     /// The skin "" is the one that the others start from.
     std::map<std::string, Skin, std::less<>> skins;
     std::map<std::string, Motion, std::less<>> animations;
+    /// These loop beneath whatever else is playing, as blinking does.
+    std::vector<Motion> overlays;
 };

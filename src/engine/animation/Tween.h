@@ -79,6 +79,7 @@ private:
     explicit Tween(std::shared_ptr<State> state);
     template <class Target, class Getter, class Setter, class T>
     static Tween OfProperty(const Ref<Target>& target, Getter get, Setter set, T to, float seconds);
+    Tween Insert(Tween step, bool alongside) const;
     template <class Change>
     Tween With(Change change) const;
 
