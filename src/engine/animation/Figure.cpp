@@ -48,7 +48,7 @@ void Figure::SetRig(std::string_view path) {
     m_Queue.clear();
     m_Current = {};
     Begin({});
-    SetSkin("");
+    SetSkin(m_Rig->defaultSkin);
 }
 
 void Figure::SetSkin(std::string_view name) {
@@ -110,7 +110,8 @@ void Figure::Update() {
 
     const Clip& clip = m_Current.motion->clip;
     const unsigned generation = m_Generation;
-    const auto progress = m_Playhead.Advance(seconds, clip.length, m_Current.loop ? Wrap::Loop : Wrap::Once, clip.events);
+    const auto progress =
+        m_Playhead.Advance(seconds, clip.length, m_Current.loop ? Wrap::Loop : Wrap::Once, clip.events);
     for (const ClipEvent& event : progress.events) {
         if (generation == m_Generation) m_Current.onEvent(event.name);
     }
@@ -155,7 +156,8 @@ std::vector<Figure::PartPose> Figure::CurrentPose() const {
     for (size_t i = 0; i < poses.size(); ++i) {
         const Rig::Part& part = m_Rig->parts[i];
         PartPose& pose = poses[i];
-        pose.transform = Affine::From(part.position + pose.offset, part.rotation + pose.rotation, part.scale * pose.scale);
+        pose.transform =
+            Affine::From(part.position + pose.offset, part.rotation + pose.rotation, part.scale * pose.scale);
         if (part.parent < 0) continue;
         const PartPose& parent = poses[part.parent];
         pose.transform = parent.transform * pose.transform;

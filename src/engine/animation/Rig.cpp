@@ -26,6 +26,7 @@ public:
             m_Rig.bounds = {{box[0], box[1]}, {box[2], box[3]}};
         }
         for (const auto element : root.children()) Read(element);
+        if (const auto first = root.child("skin")) m_Rig.defaultSkin = first.attribute("name").value();
     }
 
     Rig Take() { return std::move(m_Rig); }
@@ -88,10 +89,12 @@ private:
     void ReadSlot(pugi::xml_node element, const std::string& name) {
         Rig::Part& slot = ReadPart(element, name);
         slot.wears = element.attribute("wears").as_string(name.c_str());
-        for (auto& entry : m_Rig.skins) entry.second.garments.try_emplace(slot.wears, element.attribute("sprite").value());
+        for (auto& entry : m_Rig.skins)
+            entry.second.garments.try_emplace(slot.wears, element.attribute("sprite").value());
         auto& order = m_Rig.drawOrder;
         const auto behind = element.attribute("behind");
-        const auto place = behind ? std::find(order.begin(), order.end(), RequirePart(element, behind.value())) : order.end();
+        const auto place =
+            behind ? std::find(order.begin(), order.end(), RequirePart(element, behind.value())) : order.end();
         order.insert(place, m_Rig.PartIndex(name));
     }
 

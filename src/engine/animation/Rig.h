@@ -51,6 +51,7 @@ struct Rig {
     std::map<std::string, std::string> dyes;
     /// The skin "" is the one that the others start from.
     std::map<std::string, Skin, std::less<>> skins;
+    std::string defaultSkin;
     std::map<std::string, Motion, std::less<>> animations;
     /// These loop beneath whatever else is playing, as blinking does.
     std::vector<Motion> overlays;
