@@ -1,0 +1,32 @@
+#include "framework/tweens/NodeTweeners.h"
+
+#include <cmath>
+
+REGISTER_COMPONENT(QVTweenRectTranPosition);
+REGISTER_COMPONENT(QVTweenLocalPosition);
+REGISTER_COMPONENT(QVTweenPosition);
+REGISTER_COMPONENT(QVTweenScale);
+REGISTER_COMPONENT(QVTweenLocalRotation);
+
+namespace {
+
+float WorldRotation(const Ref<Node>& node) { return node ? node->Rotation() + WorldRotation(node->Parent()) : 0; }
+
+}  // namespace
+
+void QVTweenLocalRotation::PlayForward() {
+    if (!std::exchange(m_HasPlayed, true)) BaseTweener::PlayForward();
+}
+
+void QVTweenLocalRotation::PlayReverse() {
+    m_HasPlayed = true;
+    BaseTweener::PlayReverse();
+}
+
+float QVTweenLocalRotation::Value() const { return WorldRotation(GetNode()); }
+
+void QVTweenLocalRotation::SetValue(float degrees) { m_Node->SetRotation(degrees - WorldRotation(m_Node->Parent())); }
+
+float QVTweenLocalRotation::Blend(float from, float to, float fraction) const {
+    return from + std::remainder(to - from, 360.0f) * fraction;
+}

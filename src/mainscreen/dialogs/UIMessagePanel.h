@@ -1,0 +1,32 @@
+#pragma once
+
+#include "framework/panels/AnimatedView.h"
+
+class Animation;
+class UIMilestonePanel;
+
+/// The info panel of the bottom menu: three tabs over the milestones, the choice of building and the career.
+class UIMessagePanel : public AnimatedView {
+public:
+    static constexpr int kMilestoneTab = 0;
+    static constexpr int kTowerTab = 1;
+    static constexpr int kStatisticsTab = 2;
+
+    void OpenUpdatePanelInfo(bool playAnim);
+    void ChangeTag(int tag);
+    void LanguageInitSatic();
+    void CloseThisPanel();
+
+    /// -1 before the first opening.
+    int CurrentPanelTag() const { return CurrentTagIndex; }
+    Ref<UIMilestonePanel> MilestonePanel() const;
+    Ref<Animation> UIMessagePanelAnim1() const;
+
+    void Awake() override;
+    void OnEnter() override;
+    void OnExit() override;
+    void OnAnimationEnd() override;
+
+private:
+    int CurrentTagIndex = -1;
+};
