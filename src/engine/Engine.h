@@ -7,7 +7,6 @@
 #include "engine/render/Bitmap.h"
 
 class Node;
-class Renderer;
 class Scene;
 class Services;
 struct ServiceOptions;
@@ -27,7 +26,6 @@ public:
 
     /// One frame, short of drawing. Without focus it does nothing, and under an overlay it runs only the overlay.
     void RunFrame(float seconds);
-    void Draw(Renderer& renderer);
     /// The screen as it is now, drawn off screen at any size.
     Bitmap CaptureScreen(int width = 1080, int height = 1920);
 
@@ -45,16 +43,16 @@ public:
     /// Asks the window to close after this frame.
     void RequestQuit() { m_QuitRequested = true; }
     bool IsQuitRequested() const { return m_QuitRequested; }
-    /// Raises the quit hook and commits the preferences, once. Destroying the engine without it is like a crash.
+    /// Raises the quit hook and commits the preferences, once. No frame runs after it.
     void Quit();
 
 private:
-    void RunGameFrame();
+    void RunGameFrame(float seconds);
+    void RunOverlayFrame(float seconds);
     void RefreshFocus();
 
     std::unique_ptr<Services> m_Services;
     std::unique_ptr<Scene> m_Scene;
-    std::unique_ptr<Renderer> m_CaptureRenderer;
     Ref<Node> m_Overlay;
     bool m_WindowFocused = true;
     bool m_GameFocused = true;

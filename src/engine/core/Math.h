@@ -138,3 +138,17 @@ constexpr Integer Truncate(double value) {
     if (value >= static_cast<double>(Limits::max())) return Limits::max();
     return static_cast<Integer>(value);
 }
+
+/// One step of a critically damped spring that takes about `smoothTime` seconds, and never passes its target.
+constexpr float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime) {
+    const float omega = 2 / std::max(smoothTime, 0.0001f);
+    const float x = omega * deltaTime;
+    const float decay = 1 / (1 + x + 0.48f * x * x + 0.235f * x * x * x);
+    const float change = current - target;
+    const float push = (velocity + omega * change) * deltaTime;
+    velocity = (velocity - omega * push) * decay;
+    const float next = target + (change + push) * decay;
+    if ((target > current) != (next > target)) return next;
+    velocity = 0;
+    return target;
+}

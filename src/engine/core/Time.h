@@ -20,6 +20,8 @@ void SetScale(float scale);
 
 // For the engine.
 void BeginFrame(float seconds);
+/// Sets the frame times without moving the sums on.
+void BeginOverlayFrame(float seconds);
 /// True, with DeltaTime set for it, as long as another fixed step is due in this frame.
 bool NextFixedStep();
 

@@ -7,6 +7,7 @@
 
 class Renderer;
 struct AtlasRegion;
+struct Glyph;
 
 /// A corner of generated geometry. `uv` is a fraction of the sprite from its bottom left.
 struct Vertex {
@@ -39,13 +40,13 @@ public:
     /// larger than its native size the sprite appears.
     void DrawMesh(const Sprite& sprite, std::span<const Vertex> vertices, std::span<const int> indices,
                   float spriteScale = 1) const;
-    /// Draws a piece of an atlas, such as a glyph.
-    void DrawRegion(const AtlasRegion& region, const Rect& rect, Color color, const Rect& uv = {{0, 0}, {1, 1}}) const;
-
-    Renderer& GetRenderer() const { return m_Renderer; }
+    /// Draws a character with its pen at `pen`, or, given an `outline` width, the shape that goes behind it.
+    void DrawGlyph(const Glyph& glyph, Vec2 pen, float fontSize, Color color, float outline = 0) const;
 
 private:
     const AtlasRegion& RegionOf(const Sprite& sprite, float spriteScale) const;
+    int DetailLevel(float magnification) const;
+    void DrawQuad(const AtlasRegion* region, const Rect& rect, Color color, const Rect& uv = {{0, 0}, {1, 1}}) const;
     Color Shade(Color color) const;
 
     Renderer& m_Renderer;

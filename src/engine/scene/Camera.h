@@ -13,12 +13,17 @@ inline constexpr float kCanvasUnitsPerWorldUnit = 192;
 /// Attributes: orthographicSize, depth (higher is drawn later), background.
 class Camera : public Component {
 public:
+    static constexpr Color kDefaultBackground = Color::Hex(0x2B2140);
+
+    Camera();
+    ~Camera() override;
+
     /// The camera of lowest depth, whose background fills the screen.
     static Ref<Camera> Main();
     /// The camera on the node of that name.
     static Ref<Camera> Named(std::string_view name);
-    /// What a scene without cameras shows: the origin, at size 5.
-    static Affine DefaultView();
+    /// The main camera's view. A scene without cameras shows the origin, at size 5.
+    static Affine MainView();
 
     /// Half the height of the view, in world units.
     float OrthographicSize() const { return m_OrthographicSize; }
@@ -33,10 +38,9 @@ public:
     Vec2 ScreenToWorld(Vec2 screen) const { return View().Inverse()(screen); }
 
     void Load(Properties& properties) override;
-    void Awake() override;
 
 private:
     float m_OrthographicSize = 5;
     int m_Depth = 0;
-    Color m_Background = Color::Hex(0x2B2140);
+    Color m_Background = kDefaultBackground;
 };

@@ -70,6 +70,7 @@ protected:
 
 private:
     friend class Node;
+    friend class NodeBuilder;
     friend class Scene;
     friend class DrawOrder;
     friend class Graphic;
@@ -92,6 +93,8 @@ private:
     }
     /// Raises OnEnable or OnDisable when one is due.
     void RefreshRunning();
+    /// A hook that throws is logged with the node's path and abandoned.
+    void RunHook(std::string_view name, void (Component::*hook)());
 
     enum Hook : unsigned { kFixedUpdate = 1, kUpdate = 2, kLateUpdate = 4 };
     enum class Role : unsigned char { Behaviour, Graphic, Canvas, Mask };

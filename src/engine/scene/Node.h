@@ -30,6 +30,7 @@ public:
     void SetName(std::string name) { m_Name = std::move(name); }
     /// The names from the top of the scene down to this node, joined by "/".
     std::string Path() const;
+    /// Whole names only; the "(Clone)" of a name may be left out.
     bool PathEndsWith(std::string_view path) const;
 
     /// Removes the node with everything under it at the end of the frame. Until then it stays usable.

@@ -14,26 +14,29 @@ class Canvas : public Component {
 public:
     enum class Mode { Screen, World };
 
+    /// A canvas of this order or more is drawn over everything else, whatever its camera.
+    static constexpr int kOverlayOrder = 30000;
+
     Canvas() { m_Role = Role::Canvas; }
 
     /// Empty in a scene without cameras.
     Ref<Camera> GetCamera() const;
     void SetCamera(Ref<Camera> camera) { m_Camera = std::move(camera); }
-    /// From world space to screen space.
+    /// From world space to screen space. Asking for it first puts a screen canvas in front of its camera.
     Affine View() const;
     int Order() const { return m_Order; }
     void SetOrder(int order) { m_Order = order; }
-    /// Puts an outermost screen canvas in front of its camera. The engine does this before it draws or hit-tests.
-    void FollowCamera();
 
     void Load(Properties& properties) override;
+    void OnEnable() override { FollowCamera(); }
 
 private:
+    void LateUpdate() override { FollowCamera(); }
+    void FollowCamera() const;
     Ref<Canvas> Outer() const;
 
     Mode m_Mode = Mode::Screen;
     std::string m_CameraName;
     mutable Ref<Camera> m_Camera;
     int m_Order = 0;
-    bool m_IsOutermost = true;
 };

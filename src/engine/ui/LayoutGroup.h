@@ -30,5 +30,5 @@ public:
 
 private:
     std::vector<Ref<Node>> MeasuredChildren() const;
-    int ChildrenPerRow(int count) const;
+    int ChildrenPerRow(const std::vector<Ref<Node>>& children) const;
 };

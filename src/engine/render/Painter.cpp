@@ -1,0 +1,133 @@
+#include "engine/render/Painter.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "engine/render/Fonts.h"
+#include "engine/render/Renderer.h"
+
+namespace {
+
+/// Pictures are rasterised for the window's scale times a power of two, and are magnified by up to this much.
+constexpr float kMaxMagnification = 1.25f;
+constexpr int kMaxDetailLevel = 3;
+/// Small glyphs are rasterised larger than they show, which keeps them crisp between pixels.
+constexpr float kGlyphOversampling = 1.4f;
+constexpr int kMaxGlyphPixels = 256;
+constexpr uint64_t kGlyphKey = uint64_t{1} << 63;
+
+float Luminance(float red, float green, float blue) { return 0.3f * red + 0.59f * green + 0.11f * blue; }
+
+void MakeGrey(Bitmap& bitmap) {
+    for (size_t i = 0; i < bitmap.pixels.size(); i += 4) {
+        uint8_t* pixel = &bitmap.pixels[i];
+        std::fill_n(pixel, 3, static_cast<uint8_t>(Luminance(pixel[0], pixel[1], pixel[2])));
+    }
+}
+
+}  // namespace
+
+Painter Painter::Transformed(const Affine& transform) const {
+    return {m_Renderer, m_ToPixels * transform, m_Clip, m_Alpha, m_Grey};
+}
+
+Painter Painter::Clipped(const Rect& rect) const {
+    return {m_Renderer, m_ToPixels, m_Clip.Intersection(m_ToPixels(rect)), m_Alpha, m_Grey};
+}
+
+float Painter::PixelsPerUnit() const { return std::max(m_ToPixels.xAxis.Length(), m_ToPixels.yAxis.Length()); }
+
+int Painter::DetailLevel(float magnification) const {
+    const float wanted = magnification * PixelsPerUnit() / m_Renderer.PixelScale() / kMaxMagnification;
+    return std::clamp(Truncate(std::ceil(std::log2(wanted))), -kMaxDetailLevel, kMaxDetailLevel);
+}
+
+Color Painter::Shade(Color color) const {
+    if (m_Grey) color.r = color.g = color.b = Luminance(color.r, color.g, color.b);
+    return color.WithAlpha(color.a * m_Alpha);
+}
+
+const AtlasRegion& Painter::RegionOf(const Sprite& sprite, float spriteScale) const {
+    Atlas& atlas = m_Renderer.GetAtlas();
+    const int level = DetailLevel(spriteScale);
+    const auto keyAt = [&](int at) { return Atlas::Key(sprite.Id(), (at + kMaxDetailLevel) * 2 + m_Grey); };
+    if (const AtlasRegion* region = atlas.Find(keyAt(level))) return *region;
+
+    const Vec2 size = sprite.Size();
+    const float scale = std::min(std::ldexp(m_Renderer.PixelScale(), level), Atlas::kMaxSide / std::max({size.x, size.y, 1.0f}));
+    Bitmap bitmap = sprite.Rasterize(scale);
+    if (m_Grey) MakeGrey(bitmap);
+    return atlas.Add(keyAt(level), bitmap, size * scale);
+}
+
+void Painter::DrawQuad(const AtlasRegion* region, const Rect& rect, Color color, const Rect& uv) const {
+    color = Shade(color);
+    const auto corner = [&](Vec2 at) { return Vertex{m_ToPixels(rect.At(at)), uv.At(at), color}; };
+    m_Renderer.AddPolygon(std::array{corner({0, 0}), corner({1, 0}), corner({1, 1}), corner({0, 1})}, m_Clip, region);
+}
+
+void Painter::FillRect(const Rect& rect, Color color) const { DrawQuad(nullptr, rect, color); }
+
+void Painter::DrawSprite(const Sprite& sprite, const Rect& rect, Color color) const {
+    if (!sprite || !IsVisible(rect)) return;
+    const Vec2 size = sprite.Size();
+    if (size.x <= 0 || size.y <= 0) return;
+    const float stretch = std::sqrt(std::abs(rect.Width() / size.x * rect.Height() / size.y));
+    DrawQuad(&RegionOf(sprite, stretch), rect, color);
+}
+
+void Painter::DrawSliced(const Sprite& sprite, const Rect& rect, Color color, float borderScale) const {
+    const Insets border = sprite.Border();
+    if (border == Insets{}) return DrawSprite(sprite, rect, color);
+    if (rect.Width() <= 0 || rect.Height() <= 0) return;
+
+    // In a rectangle that is too small for them, the corners shrink as a whole and so stay round.
+    const Vec2 low{border.left, border.bottom};
+    const Vec2 high{border.right, border.top};
+    for (const int axis : {0, 1}) {
+        if (low[axis] + high[axis] > 0) borderScale = std::min(borderScale, rect.Size()[axis] / (low[axis] + high[axis]));
+    }
+    const Vec2 size = sprite.Size();
+    const std::array<Vec2, 4> cuts{rect.min, rect.min + low * borderScale, rect.max - high * borderScale, rect.max};
+    const std::array<Vec2, 4> uv{Vec2{0, 0}, Vec2{low.x / size.x, low.y / size.y},
+                                 Vec2{1 - high.x / size.x, 1 - high.y / size.y}, Vec2{1, 1}};
+    const AtlasRegion& region = RegionOf(sprite, borderScale);
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 3; ++column) {
+            const Rect piece{{cuts[column].x, cuts[row].y}, {cuts[column + 1].x, cuts[row + 1].y}};
+            if (piece.Width() <= 0 || piece.Height() <= 0) continue;
+            DrawQuad(&region, piece, color, {{uv[column].x, uv[row].y}, {uv[column + 1].x, uv[row + 1].y}});
+        }
+    }
+}
+
+void Painter::DrawMesh(const Sprite& sprite, std::span<const Vertex> vertices, std::span<const int> indices,
+                       float spriteScale) const {
+    const AtlasRegion* region = sprite ? &RegionOf(sprite, spriteScale) : nullptr;
+    const auto corner = [&](size_t at) {
+        const Vertex& vertex = vertices[indices[at]];
+        return Vertex{m_ToPixels(vertex.position), {Clamp01(vertex.uv.x), Clamp01(vertex.uv.y)}, Shade(vertex.color)};
+    };
+    for (size_t i = 0; i + 2 < indices.size(); i += 3) {
+        m_Renderer.AddPolygon(std::array{corner(i), corner(i + 1), corner(i + 2)}, m_Clip, region);
+    }
+}
+
+void Painter::DrawGlyph(const Glyph& glyph, Vec2 pen, float fontSize, Color color, float outline) const {
+    // Sizes go in steps of four pixels, so that texts of similar sizes share their glyphs.
+    const float shown = std::ldexp(fontSize * m_Renderer.PixelScale(), DetailLevel(1));
+    const int pixels = std::clamp(Truncate(std::min(shown * kGlyphOversampling, shown + 12) / 4 + 0.5f) * 4, 8, kMaxGlyphPixels);
+    const int outlineHalfPixels = std::min(Truncate(outline / fontSize * pixels * 2 + 0.5f), pixels);
+
+    Atlas& atlas = m_Renderer.GetAtlas();
+    const Atlas::Key key(kGlyphKey | uint64_t(glyph.face) << 32 | glyph.code, pixels << 16 | outlineHalfPixels);
+    const AtlasRegion* region = atlas.Find(key);
+    if (!region) {
+        const Fonts::Picture picture = Fonts::Rasterize(glyph, pixels, outlineHalfPixels / 2.0f);
+        AtlasRegion& added = atlas.Add(key, picture.bitmap, picture.box.Size() * pixels);
+        added.box = picture.box;
+        region = &added;
+    }
+    DrawQuad(region, {pen + region->box.min * fontSize, pen + region->box.max * fontSize}, color);
+}

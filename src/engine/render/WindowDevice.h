@@ -1,0 +1,33 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/render/RenderDevice.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Window;
+
+/// Draws in a window, on the graphics card where there is one.
+class WindowDevice final : public RenderDevice {
+public:
+    /// Throws StartupError.
+    explicit WindowDevice(SDL_Window* window);
+    WindowDevice(const WindowDevice&) = delete;
+    WindowDevice& operator=(const WindowDevice&) = delete;
+    ~WindowDevice() override;
+
+    /// In pixels.
+    Vec2 Size() const;
+    void Clear(Color color);
+    void Present();
+
+    void AddPage() override;
+    void RemovePages() override;
+    void Upload(int page, int x, int y, const Bitmap& bitmap) override;
+    void DrawTriangles(int page, std::span<const DeviceVertex> vertices) override;
+
+private:
+    SDL_Renderer* m_Renderer;
+    std::vector<SDL_Texture*> m_Pages;
+};

@@ -1,0 +1,3 @@
+#include "engine/ui/PointerTrigger.h"
+
+REGISTER_COMPONENT(PointerTrigger);

@@ -1,0 +1,118 @@
+#include "engine/ui/TextLayout.h"
+
+#include <algorithm>
+#include <bit>
+#include <limits>
+
+#include "engine/scene/Properties.h"
+
+namespace {
+
+constexpr float kLineHeight = 1.24f;
+constexpr float kShrinkStep = 0.96f;
+constexpr float kFitTolerance = 0.5f;
+constexpr char32_t kReplacement = U'?';
+constexpr std::string_view kColorOpen = "<color=";
+constexpr std::string_view kColorClose = "</color>";
+constexpr std::u32string_view kNeverStartsLine = U"、。，．！？：；）」』】》…ー々ぁぃぅぇぉっゃゅょァィゥェォッャュョ%!?,.:;)";
+constexpr std::u32string_view kNeverEndsLine = U"（「『【《(";
+
+/// Takes one character off the front of UTF-8 text.
+char32_t TakeCharacter(std::string_view& text) {
+    const auto lead = static_cast<unsigned char>(text.front());
+    const size_t length = std::countl_one(lead);
+    if (length < 2 || length > 4 || length > text.size()) {
+        text.remove_prefix(1);
+        return length == 0 ? lead : kReplacement;
+    }
+    char32_t code = lead & (0x7F >> length);
+    for (size_t i = 1; i < length; ++i) code = code << 6 | (text[i] & 0x3F);
+    text.remove_prefix(length);
+    return code <= 0x10FFFF ? code : kReplacement;
+}
+
+/// Takes a colour tag off the front of the text, if there is one.
+bool TakeTag(std::string_view& text, std::optional<Color>& color) {
+    if (text.starts_with(kColorClose)) {
+        text.remove_prefix(kColorClose.size());
+        color.reset();
+        return true;
+    }
+    if (!text.starts_with(kColorOpen)) return false;
+    const size_t end = text.find('>');
+    Color parsed;
+    if (end == std::string_view::npos || !ParseColor(text.substr(kColorOpen.size(), end - kColorOpen.size()), parsed)) {
+        return false;
+    }
+    text.remove_prefix(end + 1);
+    color = parsed;
+    return true;
+}
+
+/// Chinese and Japanese have no spaces, and break between any two characters.
+bool BreaksAnywhere(char32_t code) { return (code >= 0x2E80 && code < 0xA000) || (code >= 0xFF00 && code < 0xFFF0); }
+
+}  // namespace
+
+TextLayout::TextLayout(std::string_view text, const Style& style, Vec2 box) : fontSize(style.fontSize) {
+    static const Glyph kNewLine{U'\n'};
+    std::optional<Color> color;
+    while (!text.empty()) {
+        if (TakeTag(text, color)) continue;
+        const char32_t code = TakeCharacter(text);
+        characters.push_back({code == U'\n' ? &kNewLine : &Fonts::Find(std::max(code, U' ')), color});
+    }
+
+    const auto arrange = [&](bool wraps) {
+        const bool wordsWhole = BreakLines(wraps ? (box.x + kFitTolerance) / fontSize : std::numeric_limits<float>::max());
+        lineHeight = fontSize * kLineHeight * style.lineSpacing;
+        size = {std::ranges::max(lines, {}, &Line::width).width * fontSize, fontSize + lineHeight * (lines.size() - 1)};
+        overflows = !wordsWhole || (box.x > 0 && size.x > box.x + kFitTolerance) ||
+                    (box.y > 0 && size.y > box.y + kFitTolerance && !characters.empty());
+    };
+    const bool wraps = style.wrap && box.x > 0;
+    for (arrange(wraps); overflows && fontSize > style.minSize; arrange(wraps)) {
+        fontSize = std::max(fontSize * kShrinkStep, style.minSize);
+    }
+    // Where there is room for one line only, too wide reads better than too high.
+    if (overflows && box.y > 0 && box.y < fontSize + lineHeight) arrange(false);
+}
+
+bool TextLayout::CanBreakBefore(size_t index) const {
+    const char32_t before = characters[index - 1].glyph->code;
+    const char32_t code = characters[index].glyph->code;
+    if (code == U' ' || kNeverStartsLine.find(code) != std::u32string_view::npos) return false;
+    if (kNeverEndsLine.find(before) != std::u32string_view::npos) return false;
+    return before == U' ' || (before == U'-' && code > U'9') || BreaksAnywhere(before) || BreaksAnywhere(code);
+}
+
+bool TextLayout::BreakLines(float maxWidth) {
+    lines.clear();
+    bool wordsWhole = true;
+    size_t begin = 0;
+    do {
+        Line line{begin, begin, 0};  // up to the last character that is not a space
+        Line atBreak = line;
+        size_t afterBreak = begin;
+        size_t next = begin;
+        for (float pen = 0; next < characters.size(); ++next) {
+            const Glyph& glyph = *characters[next].glyph;
+            if (glyph.code == U'\n') {
+                ++next;
+                break;
+            }
+            if (next > begin && CanBreakBefore(next)) std::tie(atBreak, afterBreak) = std::pair(line, next);
+            pen += glyph.advance;
+            if (glyph.code == U' ') continue;
+            if (pen > maxWidth && next > begin) {
+                wordsWhole &= afterBreak > begin;
+                if (afterBreak > begin) std::tie(line, next) = std::pair(atBreak, afterBreak);
+                break;
+            }
+            line = {begin, next + 1, pen};
+        }
+        lines.push_back(line);
+        begin = next;
+    } while (begin < characters.size());
+    return wordsWhole;
+}
