@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "framework/loop/TimeHelper.h"
 #include "game/controller/GameController.h"
+#include "platform/sdk/SDKSupervisorDemo.h"
 #include "state/GameDataUtils.h"
 
 namespace {
@@ -30,7 +31,10 @@ void BasicController::initOnApplicationConfig(Callback<bool> checkOffline, Callb
     SaveInOffline_CB = std::move(saveOnLeave);
 }
 
-bool BasicController::WebReuqestJudge(bool) { return !GameDataUtils.isShowStop && !GameDataUtils.isInAnimatedScenes; }
+bool BasicController::WebReuqestJudge(bool isShowGatherUI) {
+    if (isShowGatherUI && Sdk().ADSPlaying()) return false;
+    return !GameDataUtils.isShowStop && !GameDataUtils.isInAnimatedScenes;
+}
 
 int64_t BasicController::GetGatherTime() {
     Preferences::DeleteKey(kGatherKeyStem);

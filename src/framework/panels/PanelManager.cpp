@@ -10,7 +10,7 @@ Ref<PanelManager> PanelManager::instance() {
     if (mInstance) return mInstance;
     const Ref<Node> canvas = Instantiate("Prefabs/UI/Common/UI_Canvas");
     canvas->SetName("UI_Canvas");
-    if (const Ref<Camera> camera = Camera::Named("UICamera")) canvas->Get<Canvas>()->SetCamera(camera);
+    if (const Ref<Camera> camera = Camera::Named("UI Camera")) canvas->Get<Canvas>()->SetCamera(camera);
     return canvas->GetOrAdd<PanelManager>();
 }
 
