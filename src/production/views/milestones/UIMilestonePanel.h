@@ -1,0 +1,24 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/Component.h"
+
+class AllMilestoneItem;
+class MilestoneViewItem;
+
+/// The info panel's milestone tab: a card for each line and one for all lines together.
+/// Its prefab is Prefabs/UI/Item/MilestonePanel.
+class UIMilestonePanel : public Component {
+public:
+    void Awake() override;
+    void OpenUpdatePanelInfo();
+
+    /// What the guides point at: the grid, and its cards by line, followed by the card of all lines.
+    Ref<Node> MilestoneViewLayOutRect() const { return Find("MilestoneViewLayOut"); }
+    std::vector<Ref<Node>> ViewItemRectList() const;
+
+private:
+    Ref<AllMilestoneItem> m_AllMilestoneItem;
+    std::vector<Ref<MilestoneViewItem>> ViewItemList;
+};
