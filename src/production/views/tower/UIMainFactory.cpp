@@ -13,7 +13,7 @@
 #include "framework/events/CEventMonitor.h"
 #include "game/controller/GameController.h"
 #include "game/loading/LoadResourcesScript.h"
-#include "platform/SDKSupervisor.h"
+#include "platform/sdk/SDKSupervisor.h"
 #include "production/views/row/LineDecorations.h"
 #include "production/views/row/LineFigures.h"
 #include "production/views/row/UIProductionLineItem.h"
@@ -43,13 +43,12 @@ Sky SkyAt(int hour) {
 struct RoofManager {
     const char* holder;
     const char* timer;
-    Prefab LoadResourcesScript::*figure;
     int skill;
 };
 
 constexpr std::array<RoofManager, 2> kRoofManagers{{
-    {"FameVIPPointer", "DelayInitFameVIPState", &LoadResourcesScript::FameVIPPrefabs, 11},
-    {"ProfitsVIPPointer", "DelayInitProfitsVIPState", &LoadResourcesScript::ProfitsVIPPrefabs, 10},
+    {"FameVIPPointer", "DelayInitFameVIPState", 11},
+    {"ProfitsVIPPointer", "DelayInitProfitsVIPState", 10},
 }};
 
 /// A speed-up pushes the running cycle on, and the end of one sets it back.
@@ -116,7 +115,8 @@ void UIMainFactory::HandleDeveloperKeys() {
         Events::DisPatchEvent("ADDAllProductionSpeedUp", {.ADDProfit = 2'000'000, .SpeedUpProfit = 0.5f});
     }
     if (Input::KeyPressed("T")) {
-        for (int line = 0; line < kLineCount; ++line) Events::DisPatchEvent("OpenProductionAuto", {.ProductionID = line});
+        for (int line = 0; line < kLineCount; ++line)
+            Events::DisPatchEvent("OpenProductionAuto", {.ProductionID = line});
     }
 }
 
@@ -140,12 +140,14 @@ UIProductionLineItem& UIMainFactory::Row(int line) const { return *m_ProductionL
 
 void UIMainFactory::CreateProductionLine() {
     LoadResourcesScript& loader = *LoadResourcesScript::Ins;
+    m_FigureHolder = loader.VIPParent;
+    m_RoofFigures = {loader.FameVIP, loader.ProfitsVIP};
     m_ProductionLineItemList.resize(GameDataUtils.m_ProductionData.size());
     // The layout stacks from the top.
     for (int line = static_cast<int>(m_ProductionLineItemList.size()) - 1; line >= 0; --line) {
-        const auto row = loader.ProductionLineItemPrefabs.Instantiate<UIProductionLineItem>(m_ProductLayoutGroup->GetNode());
+        const auto row = loader.ProductionLineItem.Instantiate<UIProductionLineItem>(m_ProductLayoutGroup->GetNode());
         row->GetNode()->SetName(fmt::format("Line{}", line));
-        row->Init(Record(line), loader.VIPParent);
+        row->Init(Record(line), m_FigureHolder);
         row->Decorations().ShowMilestonePointInit();
         m_ProductionLineItemList[line] = row;
     }
@@ -164,7 +166,7 @@ void UIMainFactory::CreateProductionLine() {
 
 void UIMainFactory::ListenForRows() {
     using Item = UIProductionLineItem;
-    using RowAction = void (*)(Item& row, const CEventObj& event);
+    using RowAction = void (*)(Item & row, const CEventObj& event);
     const auto onRow = [this](std::string_view key, RowAction action) {
         Events::AddKeyEventListener(
             key, {this, [this, action](const CEventObj& event) { action(Row(event.ProductionID), event); }});
@@ -195,7 +197,8 @@ void UIMainFactory::ListenForTower() {
     on("UpdateTOPVIPInfo", &UIMainFactory::UpdateTOPVIPInfo);
     on("ChangeTower", &UIMainFactory::ChangeTower);
     on("UpdateAllProductionOutTime", [this](const CEventObj& event) {
-        for (const auto& row : m_ProductionLineItemList) row->P_CurrentOutTime() = Rescaled(row->P_CurrentOutTime(), event);
+        for (const auto& row : m_ProductionLineItemList)
+            row->P_CurrentOutTime() = Rescaled(row->P_CurrentOutTime(), event);
     });
     on("SetLateSaveProductionOutTime", [this] {
         for (const ProductionData& line : GameDataUtils.m_ProductionData) Row(line.ID).SetLateSaveOutTime(line);
@@ -248,7 +251,7 @@ void UIMainFactory::ResetAllLineHumman() {
 // ---- The building ----
 
 void UIMainFactory::ChangeTower(const CEventObj& event) {
-    SDKSupervisor::Instance()->SendCurrentMapProductionLev();
+    SDKSupervisor::SendCurrentMapProductionLev();
     changeTowerStyle(event.TowerIndex);
 }
 
@@ -290,11 +293,11 @@ void UIMainFactory::ChangeTowerTOPAndBottom(int tower) {
 
 void UIMainFactory::CreateRoofManager(size_t index) {
     const RoofManager& kind = kRoofManagers[index];
-    const Ref<Node> holder = LoadResourcesScript::Ins->VIPParent.Instantiate(m_CurrentTowerTopRect);
+    const Ref<Node> holder = m_FigureHolder.Instantiate(m_CurrentTowerTopRect);
     holder->SetName(kind.holder);
     holder->SetWorldPosition(m_CurrentTowerTopRect->Find("VIPPoint")->WorldPosition());
 
-    m_RoofManagers[index] = {holder, *LoadResourcesScript::Ins.*kind.figure, "Prefabs/Effects/Idle"};
+    m_RoofManagers[index] = {holder, m_RoofFigures[index], "Prefabs/Effects/Idle"};
     const Ref<HumanRandomAction> human = m_RoofManagers[index].Human();
     human->RandomInitPos();
     Scheduler().Schedule({human, [human] { human->InitHumanState(true); }}, 1, kind.timer);

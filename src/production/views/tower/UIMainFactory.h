@@ -3,6 +3,7 @@
 #include <array>
 #include <vector>
 
+#include "engine/scene/Prefab.h"
 #include "framework/panels/BaseView.h"
 #include "production/views/StaffFigure.h"
 
@@ -87,5 +88,7 @@ private:
     std::array<Ref<Node>, 3> SkyBackGroupArray;
     /// Of fame and of profits, as in the list of manager levels.
     std::array<StaffFigure, 2> m_RoofManagers;
+    std::array<Prefab, 2> m_RoofFigures;
+    Prefab m_FigureHolder;
     Routine activityUnlock;
 };
