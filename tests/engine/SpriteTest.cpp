@@ -9,11 +9,6 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 
-class SpriteTest : public testing::Test {
-protected:
-    SpriteTest() { Resources::AddRoot(std::filesystem::path(__FILE__).parent_path().parent_path() / "resources"); }
-};
-
 /// The 0xRRGGBBAA at the middle of each 10-unit tile.
 std::vector<uint32_t> Tiles(const Sprite& sprite) {
     const Bitmap bitmap = sprite.Rasterize(2);
@@ -25,7 +20,7 @@ std::vector<uint32_t> Tiles(const Sprite& sprite) {
     return colors;
 }
 
-TEST_F(SpriteTest, ExpandsUsesWithinAndAcrossFiles) {
+TEST(Sprite, ExpandsUsesWithinAndAcrossFiles) {
     const Sprite strip = Sprite::Load("Sprite/Fixture/strip");
     EXPECT_THAT(Tiles(strip), ElementsAre(0xFF0000FF, 0x00FF00FF, 0x0000FFFF, 0xFFFF00FF, 0xFFFFFF3F, 0));
     EXPECT_EQ(strip.Pivot(), (Vec2{0.25f, 0.8f}));
@@ -33,13 +28,13 @@ TEST_F(SpriteTest, ExpandsUsesWithinAndAcrossFiles) {
     EXPECT_EQ(strip, Sprite::Load("Sprite/Fixture/strip"));
 }
 
-TEST_F(SpriteTest, VariantRecolorsItsBaseAndDrawsOverIt) {
+TEST(Sprite, VariantRecolorsItsBaseAndDrawsOverIt) {
     const Sprite swapped = Sprite::Load("Sprite/Fixture/swapped");
     EXPECT_THAT(Tiles(swapped), ElementsAre(0x0000FFFF, 0x00FF00FF, 0xFF0000FF, 0xFFFF00FF, 0xFFFFFF3F, 0x0000FFFF));
     EXPECT_EQ(swapped.Border(), (Insets{1, 2, 3, 4}));
 }
 
-TEST_F(SpriteTest, RecoloredCopyIsCachedAndLeavesTheOriginal) {
+TEST(Sprite, RecoloredCopyIsCachedAndLeavesTheOriginal) {
     const Sprite blue = Sprite::Load("Sprite/Fixture/parts");
     const Sprite red = blue.Recolored("#0000FF=#FF0000");
     EXPECT_THAT(Tiles(red), ElementsAre(0xFF0000FF));
@@ -48,7 +43,7 @@ TEST_F(SpriteTest, RecoloredCopyIsCachedAndLeavesTheOriginal) {
     EXPECT_EQ(red, blue.Recolored("#0000FF=#FF0000"));
 }
 
-TEST_F(SpriteTest, OwnVariantWinsOverFallbackFile) {
+TEST(Sprite, OwnVariantWinsOverFallbackFile) {
     Resources::AddFallback("Fixture/Night", "Fixture/Day");
     const auto sprites = Sprite::LoadAll("Sprite/Fixture/Night");
     ASSERT_EQ(sprites.size(), 2u);
@@ -57,7 +52,12 @@ TEST_F(SpriteTest, OwnVariantWinsOverFallbackFile) {
     EXPECT_THAT(Tiles(sprites[1]), ElementsAre(0xFFFFFFFF));
 }
 
-TEST_F(SpriteTest, FaultsNameFileAndLine) {
+TEST(Sprite, ClearPixelsAtAnEdgeCarryItsColor) {
+    const Bitmap bitmap = Sprite::Load("Sprite/Fixture/parts").Rasterize(2);
+    EXPECT_THAT(bitmap.Cropped(4, 4, 1, 1).pixels, ElementsAre(0, 0, 255, 0));
+}
+
+TEST(Sprite, FaultsNameFileAndLine) {
     const std::pair<std::string, std::string> cases[] = {
         {"absent", "missing sprite Sprite/Fixture/absent"},
         {"unclosed", "Sprite/Fixture/unclosed.svg:3:"},
@@ -72,7 +72,7 @@ TEST_F(SpriteTest, FaultsNameFileAndLine) {
     }
 }
 
-TEST(ShippedSpritesTest, AllLoadAndDrawSomething) {
+TEST(ShippedSprites, AllLoadAndDrawSomething) {
     const auto root = Resources::Locate("Sprite/AppIcon", ".svg").value().parent_path().parent_path();
     for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
         if (!entry.is_directory()) continue;
@@ -86,7 +86,7 @@ TEST(ShippedSpritesTest, AllLoadAndDrawSomething) {
     EXPECT_THAT(Log::TakeFaults(), testing::IsEmpty());
 }
 
-TEST(BitmapTest, SurvivesEncodingAndRefusesBadFiles) {
+TEST(Bitmap, SurvivesEncodingAndRefusesBadFiles) {
     const Bitmap bitmap{2, 1, {255, 0, 0, 255, 0, 0, 255, 128}};
     const std::string png = bitmap.EncodePng();
     EXPECT_EQ(Bitmap::Decode(png).value().pixels, bitmap.pixels);

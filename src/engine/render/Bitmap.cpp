@@ -50,6 +50,24 @@ Bitmap FromSurface(Surface surface) {
     return CopyRows(static_cast<const uint8_t*>(surface->pixels), surface->pitch, surface->w, surface->h);
 }
 
+/// Gives the clear pixels around each visible one its colour, so that filtering mixes no black into an edge.
+void BleedEdges(Bitmap& bitmap) {
+    constexpr uint8_t kFaintAlpha = 8;  // below this, rounding has spoilt a pixel's own colour
+    const auto at = [&](int x, int y) {
+        return &bitmap.pixels[(static_cast<size_t>(y) * bitmap.width + x) * kChannels];
+    };
+    for (int y = 0; y < bitmap.height; ++y) {
+        for (int x = 0; x < bitmap.width; ++x) {
+            if (at(x, y)[3] >= kFaintAlpha) continue;
+            for (int nearY = std::max(y - 1, 0); nearY < std::min(y + 2, bitmap.height); ++nearY) {
+                for (int nearX = std::max(x - 1, 0); nearX < std::min(x + 2, bitmap.width); ++nearX) {
+                    if (at(nearX, nearY)[3] >= kFaintAlpha) std::memcpy(at(x, y), at(nearX, nearY), 3);
+                }
+            }
+        }
+    }
+}
+
 /// A big-endian number; bytes past the end count as zero.
 uint32_t NumberAt(std::string_view bytes, size_t at, size_t length) {
     uint32_t number = 0;
@@ -91,7 +109,11 @@ std::optional<Bitmap> Bitmap::Decode(std::string_view bytes) {
     return bitmap;
 }
 
-Bitmap Bitmap::FromSvg(std::string_view svg) { return FromSurface(Own(IMG_LoadSVG_RW(Reader(svg).get()))); }
+Bitmap Bitmap::FromSvg(std::string_view svg) {
+    Bitmap bitmap = FromSurface(Own(IMG_LoadSVG_RW(Reader(svg).get())));
+    BleedEdges(bitmap);
+    return bitmap;
+}
 
 std::string Bitmap::EncodePng() const {
     return Encode(*this, [](SDL_Surface* surface, SDL_RWops* stream) { return IMG_SavePNG_RW(surface, stream, 0); });
