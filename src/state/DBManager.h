@@ -54,6 +54,9 @@ public:
     static void ClearBattlePassData();
     /// The pass's claim records: the stored ones, or else new ones.
     static void LoadBattlePassRewardData();
+    /// The two cost tables of a world.
+    static void LoadProductionNewMathf(int worldId);
+    static void LoadProductionEquation(int worldId);
 
     // ---- The state as one document (DBManager_Document.cpp) ----
 
@@ -64,8 +67,6 @@ public:
 
     // ---- Developer tools (DBManager_Tools.cpp) ----
 
-    /// Loads the cost tables of any world.
-    static void LoadProductionEquation(int worldId);
     /// Works the bulk-purchase table out from the loaded cost table, and writes it to `folder`.
     static bool ADDtionJson(const std::filesystem::path& folder);
     /// Writes a report. A failure is logged and gives false.
@@ -78,7 +79,116 @@ private:
     enum class Pass { StartUp, WorldChange };
     static void RunLoadPass(Pass pass);
 
+    // A saver stores nothing itself: it adds its keys and their values to `out`.
+
     // DBManager_Language.cpp
     static void ChooseLanguageFirst();
     static void LoadBigIntIndex();
+
+    // DBManager_General.cpp
+    /// The general keys but the two floats, in their stored forms.
+    static JsonObject GeneralValues();
+    static void LoadUserData();
+    static void SaveUserData(JsonObject& out);
+
+    // DBManager_Production.cpp
+    static void LoadWorldProductionData();
+    static void SaveUserProductionData(JsonObject& out);
+    static void LoadProductionAllMulDic();
+    static void SaveProductionAllMulDic(JsonObject& out);
+    static void LoadBuffData();
+    static void SaveBuffNodeData(JsonObject& out);
+    static void LoadMilestoneData();
+
+    // DBManager_Upgrades.cpp
+    static void LoadVipUpgradeData();
+    static void LoadFameUpgradeData();
+    static void LoadProductionLineCounselorData();
+    static void LoadPlayerUpgradeData();
+    static void SavePlayerUpgradeData(JsonObject& out);
+    static void LoadTowerUnlockInfoData();
+    static void LoadUnlockTowerData();
+    static void SaveUnlockTowerData(JsonObject& out);
+    static void LoadVipSkillInfo();
+    static void LoadMap2VipSkill();
+    static void SaveMap2VipSkill(JsonObject& out);
+
+    // DBManager_Rewards.cpp
+    static void LoadNetWorkCDData();
+    static void SaveNetWrokTime(JsonObject& out);
+    static void LoadTurntableData();
+    static void LoadTreasureData();
+    static void LoadUFOSlotDataList();
+    static void LoadBoosterItemDataList();
+    static void LoadAllPropsConfigs();
+    static void LoadBoosterSaveData();
+    static void SaveBoosterData(JsonObject& out);
+    static void LoadUserPropsInfor();
+    static void SaveUserPropsInfor(JsonObject& out);
+    static void LoadChestArguments();
+    static void LoadChestRewardItemInfo();
+    static void LoadTreasureChestData();
+    static void SavaTreasureChestData(JsonObject& out);
+
+    // DBManager_Shop.cpp
+    static void LoadDiamondShopData();
+    static void LoadAllItemData();
+    static void LoadDiscountPackItemData();
+    static void LoadScreenAdsInfo();
+    static void LoadAdsTimeJumpInfo();
+    static void LoadScreenAdsAnimInfo();
+    static void LoadMailDataInfo();
+    static void SaveMailDataInfo(JsonObject& out);
+
+    // DBManager_Guides.cpp
+    static void LoadNewPlayerGuideData();
+    static void SaveNewPlayerGuideData(JsonObject& out);
+    static void LoadPlayerGuideDicData();
+    static void SavePlayerGuideDicData(JsonObject& out);
+    static void LoadGuideRoleInfo();
+    static void LoadIsFirstData();
+    static void SaveIsFirstData(JsonObject& out);
+
+    // DBManager_Social.cpp
+    static void loadNotificationConfig();
+    static void LoadStatisticsData();
+    static void LoadPushConfig();
+    static void LoadStatisticsData_New();
+    static void SaveStatisticsData_New(JsonObject& out);
+    static void LoadRankItemInfo();
+    static void SaveRankItemInfo(JsonObject& out);
+    static void LoadInviteInfo();
+    static void SaveInviteInfo(JsonObject& out);
+    static void SaveInviteRewards(JsonObject& out);
+    static void LoadInvitePanelInfo();
+    static void SaveInvitePanelInfo(JsonObject& out);
+
+    // DBManager_Activity.cpp
+    static void LoadActivityData();
+    static void SaveActivityData(JsonObject& out);
+    static void LoadMissionConfig();
+    static void LoadActivityMissionData();
+    static void SaveActivityMissionData(JsonObject& out);
+    static void LoadActivityPageData();
+    static void LoadActivityDesignData();
+    static void SaveActivityDesignData(JsonObject& out);
+    static void LoadCurrentActivityID();
+    static void SavaCurrentActivityID(JsonObject& out);
+
+    // DBManager_BattlePass.cpp
+    static void LoadBattlePassConfigsData();
+    static void SaveBattlePassRewardData(JsonObject& out);
+    static void LoadBattlePassData();
+    static void SaveBattlePassData(JsonObject& out);
+    static void LoadBattlePassMultiple();
+    static void SavaBattlePassMultiple(JsonObject& out);
+    /// The running event's score, if there is one to keep.
+    static void SaveActivityScore(JsonObject& out);
+
+    // DBManager_GameEvents.cpp
+    static void LoadGameEventConfigs();
+    static void SaveGameEventConfigs(JsonObject& out);
+    static void LoadGameEventDisplayConfigs();
+    static void LoadChildEventBoosterConifgs();
+    static void LoadChildEventShopConifgs();
 };
