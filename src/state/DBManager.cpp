@@ -11,7 +11,7 @@ REGISTER_COMPONENT(DBManager);
 
 namespace {
 
-constexpr std::string_view kLoadingScene = "LoadingScreen";
+constexpr std::string_view kLoadingScene = "LoadScreen";
 
 /// The world whose state is in memory. It differs from CurrentWorld while a switch is under way.
 std::optional<int> loadedWorld;

@@ -10,7 +10,6 @@ namespace {
 
 constexpr Range kSwitch{0, 1};
 constexpr Range kCurrency{0, std::numeric_limits<int>::max()};
-constexpr Range kCooldown{-1, 1e9};
 constexpr int kStartFameProfit = 20;
 constexpr int kSkinCount = 5;
 
@@ -47,9 +46,9 @@ const GeneralKey kGeneralKeys[] = {
     {"ShowAdsCountTemp", &GameState::ShowAdsCountTemp, kCount},
     {"IsPurchaser", &GameState::IsPurchaser},
     {"CurrentAdsBuyTimeJumpNum", &GameState::CurrentAdsBuyTimeJumpNum, kCount},
-    {"CurrentAdsBuyTimeJumpCD", &GameState::CurrentAdsBuyTimeJumpCD, kCooldown, -1},
+    {"CurrentAdsBuyTimeJumpCD", &GameState::CurrentAdsBuyTimeJumpCD, {}, -1},
     {"propsAdsWatchNum", &GameState::propsAdsWatchNum, kCount},
-    {"propsAdsCD", &GameState::propsAdsCD, kCooldown, -1},
+    {"propsAdsCD", &GameState::propsAdsCD, {}, -1},
     {"x3buffWatchAdsNum", &GameState::x3buffWatchAdsNum, kCount},
     {"x3bufFreceiveNum1", &GameState::x3bufFreceiveNum1, kCount},
     {"x3bufFreceiveNum2", &GameState::x3bufFreceiveNum2, kCount},

@@ -7,6 +7,7 @@
 namespace {
 
 constexpr Range kPropLine{0, kLineCount};
+constexpr Range kPower{1e-9, 1e9};
 constexpr int kWheelPrizes = 8;
 constexpr int kWorldTypeCount = 3;
 
@@ -124,7 +125,7 @@ void AssetForm(Fields& fields, PermanentProps& asset, bool levelFirst) {
     if (levelFirst) fields("CurrentLevel", asset.CurrentLevel, levels);
     fields("CurrentNumb", asset.CurrentNumb, kCount);
     if (!levelFirst) fields("CurrentLevel", asset.CurrentLevel, levels);
-    fields("CurrentBuffPower", asset.CurrentBuffPower, kCount);
+    fields("CurrentBuffPower", asset.CurrentBuffPower, kPower);
     fields("CurrentNeedPice", asset.CurrentNeedPice, kCount);
     fields("IsEquip", asset.IsEquip);
 }
