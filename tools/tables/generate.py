@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the economy's tables under resources/Configs from the parameters in tuning.py."""
+"""Writes the tables under resources/Configs that follow from the parameters in tuning.py, props.py and missions.py."""
 
 import argparse
 import json
@@ -11,6 +11,8 @@ sys.dont_write_bytecode = True
 import amounts
 import lines
 import milestones
+import missions
+import props
 import tuning
 import upgrades
 
@@ -37,10 +39,17 @@ def tables():
     for index, world in enumerate(tuning.WORLDS):
         for name, rows in WORLD_TABLES.items():
             yield f"World_{index}/{name}", rows(world)
+    yield "AllPropsConfigs", props.prop_rows()
+    yield "ChestRewardItem", props.chest_rows()
+    for folder, world in zip(missions.FOLDERS, tuning.WORLDS[2:]):
+        for name, rows in missions.tables(world):
+            yield f"{folder}/{name}", {"data": rows}
 
 
 def render(rows):
-    """One row per line, so that tables diff and merge."""
+    """One row per line, so that tables diff and merge. A dictionary holds several tables."""
+    if isinstance(rows, dict):
+        return "{\n" + ",\n".join(f'"{name}": {render(part).rstrip()}' for name, part in rows.items()) + "\n}\n"
     return "[\n" + ",\n".join(json.dumps(row) for row in rows) + "\n]\n"
 
 

@@ -125,6 +125,9 @@ public:
     static void GADesignEvent_NoKey(std::string_view name);
     static constexpr float kNoEventValue = -1000;
     static void NewDesignEvent(std::string_view name, float value = kNoEventValue);
+    /// For the level service, to which each era between two rebirths is a level.
+    static void LevelStarted(std::string_view level);
+    static void LevelFinished(std::string_view level);
     /// No switch is ever set remotely; the game only listens for the update.
     static bool GetGARemoteConfige(std::string_view /*key*/) { return false; }
     void GARemoteConfigeUpdate(Callback<> action) { m_RemoteConfigUpdated.Add(std::move(action)); }

@@ -31,6 +31,10 @@ void SDKSupervisor::NewDesignEvent(std::string_view name, float value) {
     CallSdk("designEvents.add", event);
 }
 
+void SDKSupervisor::LevelStarted(std::string_view level) { CallSdk("levelEvents.begin", {level}); }
+
+void SDKSupervisor::LevelFinished(std::string_view level) { CallSdk("levelEvents.finish", {level}); }
+
 void SDKSupervisor::FBDataLevel(int level) {
     Dispatch("hh", {JsonObject{{"type", "level"}, {"level", std::to_string(level)}}.Dump()});
 }
