@@ -14,4 +14,4 @@ pkg_check_modules(HttpServer REQUIRED IMPORTED_TARGET cpp-httplib)
 
 set(ENGINE_LIBRARIES PkgConfig::Media PkgConfig::Data PkgConfig::Crypto PkgConfig::Curl
     spdlog::spdlog nlohmann_json::nlohmann_json Threads::Threads)
-set(HOST_LIBRARIES PkgConfig::HttpServer PkgConfig::Crypto spdlog::spdlog Threads::Threads)
+set(HOST_LIBRARIES PkgConfig::Media PkgConfig::HttpServer PkgConfig::Crypto spdlog::spdlog Threads::Threads)
