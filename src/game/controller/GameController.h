@@ -94,6 +94,8 @@ public:
     /// Takes held fame if that is enough, else extra fame if that is, else all extra fame and the rest from held.
     static void SubPrestige(const BigInteger& amount);
     static bool EnoughPrestige(const BigInteger& amount);
+    /// Held and extra fame together.
+    static BigInteger TotalPrestige();
     static void AddGoldTicket(int count);
     static void SubGoldTicket(int count);
     static bool EnoughTicket(int count);
@@ -111,7 +113,9 @@ public:
     const BigInteger OneQ = BigInteger::Pow(10, 18);
     const BigInteger oneE21 = BigInteger::Pow(10, 24);
 
-    /// The buy-quantity modes, and the caption of the current one.
+    // ---- How many levels one press buys (GameController_BuyQuantity.cpp) ----
+
+    /// The modes, and the caption of the current one.
     static constexpr std::array<const char*, 5> ExpandTypeArray{"1", "10", "100", "NEXT", "MAX"};
     std::string ExpandType = "1";
     void ChangeExpand(int id);
@@ -142,6 +146,7 @@ public:
     /// The rebirth that keeps the lines, paid for by the caller. Its fame is kept in nowDontRisePrestige.
     void DontReSetRise();
     BigInteger nowDontRisePrestige;
+    void OpenGetMorePrestigePanel();
     /// Brings the views up to date after either kind.
     void RebirthResetDataNormal();
     void RebirthResetDataWithDiamond();
@@ -318,7 +323,6 @@ public:
     ButtonSpriteState LoadButtonSkinSpriteState(const std::string& colour) const;
     void SetButtonSkinSpriteState(const Ref<Button>& button, const std::string& colour) const;
     const ProductionSkin& GetSkinData() const;
-    void ChangeProductionSkin();
 
     /// The managers' skills by kind, and their button's two looks. Empty in the main world.
     std::map<std::string, Sprite> HumanSkillIconDic;
@@ -328,7 +332,7 @@ public:
     /// The backdrop of a panel that opens without its clip.
     Color PanelAlpha;
 
-    // ---- Texts and language (GameController_Texts.cpp) ----
+    // ---- Texts (GameController_Texts.cpp) ----
 
     /// "26:05:09", "05H07M", "2D 3H", and "05:09" without the parts that are zero.
     static std::string NumToHMS(double seconds);
@@ -345,10 +349,9 @@ public:
     /// Counts a label up to an amount.
     static void GatherNumAnimation(const BigInteger& money, const Ref<Text>& label);
     static void GatherNumAnimation(const BigInteger& money, const BigInteger& Amoney, const Ref<Text>& label);
-    void SetLanguage(const std::string& languageKey);
     static int getCurrentLanguageIndex();
 
-    // ---- The world, the camera and the lines (GameController_World.cpp) ----
+    // ---- The world and the lines (GameController_World.cpp) ----
 
     static bool IsOneWorld();
     static bool CurrentWorldIsNewWorld();
@@ -363,6 +366,8 @@ public:
     static bool IsMaxCounselorLevel(int line);
     static void AddNewPlayerGuideDicStepIndex(const std::string& guide);
 
+    // ---- The camera and the views of the home screen (GameController_Views.cpp) ----
+
     void ChangeTheViewToTarget(bool toUnderground);
     bool IsInUnderground() const;
     void UpdateFixedUnderGroupButtonState(bool underground);
@@ -371,6 +376,9 @@ public:
     void ReSetCameraTOPMax(Vec2 position);
     void SetCmaeraPosToProductionLine(int line);
     void OpenClosePruductionTag(bool on);
+    void ChangeProductionSkin();
+    /// Stores the choice and relabels every view.
+    void SetLanguage(const std::string& languageKey);
 
     // ---- The restore document (restore/GameController_Restore.cpp) ----
 
@@ -459,16 +467,22 @@ public:
     // Managers, fame upgrades and counselors (GameController_PanelsUpgrades.cpp)
 
     // Rebirth and diamond spending (GameController_PanelsRebirth.cpp)
+    void OpenReSetAnimPanel(Callback<> AnimCallBack, bool isReset);
+    /// `openType` is 0 for a time jump's money, 1 for fame, 2 for a profit multiple. `boosterID` may be -1.
+    void OpenGetTimeJumpAndMorePrestigePanel(int openType, const BigInteger& reward, Callback<> callback, int boosterID);
 
     // Boosters, props and chests (GameController_PanelsRewards.cpp)
 
     // Prize wheel and treasure hunt (GameController_PanelsMiniGames.cpp)
+    void OpenUpdateDayJumpTimePanel(int day, Callback<> callback, const std::string& timeID);
 
     // Event worlds and missions (GameController_PanelsEvents.cpp)
 
     // Monthly pass and promotions (GameController_PanelsPromotions.cpp)
+    void OpenEventPromotePanel(const GameEventData& eventdata, int64_t currentDuration);
 
     // Mail and shop (GameController_PanelsShop.cpp)
+    void OpenGetDiamondPanel(int diamondCount, int diamondindex, Callback<> callback = {});
 
     // Ranking, invites and sharing (GameController_PanelsSocial.cpp)
 
@@ -509,9 +523,12 @@ private:
     void ControllerStart();
     static void CheckGAEvent();
     void LoopUpdateExpandCost();
+    void MathfNextPrestige();
+    void EndEra(bool keepLines);
 
     void OnOfflineTime(int64_t networkTime, bool showUI);
     void PayDeferredOfflineMoney();
+    void PayOfferedOfflineMoney();
 
     void InitEffects();
     /// Runs the end callback of every flight that is still under way.

@@ -16,7 +16,7 @@ public:
 
     /// Reads the current world's four templates, one a frame.
     void StartLoad();
-    /// Lets go of them once the tower has been built.
+    /// Lets go of the row's template once the tower has been built.
     void UninstallAsset();
 
     /// Each sends the bucket that its stopwatch has reached. The last one keeps the time of its first call.

@@ -7,7 +7,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
-#include "support/HeadlessEngine.h"
+#include "game/controller/GameController.h"
+#include "support/HeadlessGame.h"
 
 namespace {
 
@@ -17,6 +18,10 @@ constexpr const char* kCommands = R"(Commands, one to a line; quote a path that 
   drag X Y X Y S | wheel X Y N | key NAME
   away S                                  lose the focus for S seconds
   text PATH | tree [PATH]                 print the visible texts; print the visible nodes
+  money N | diamonds N | tickets N        grant, in stored units: money 1000 shows as 1, and 5e12 will do too
+  top | home                              print the current panel's name; run until the home screen takes taps
+  world N | restart [S]                   travel to a world; quit, and start again S seconds later
+  save FILE                               write the game as a file for tests/saves
   show PREFAB                             put a copy of a prefab on the screen
   shot FILE                               write a PNG)";
 
@@ -38,6 +43,14 @@ public:
         return *number;
     }
     float Float(size_t index) const { return static_cast<float>(Number(index)); }
+    /// Exact for digits, and for digits with an exponent.
+    BigInteger Amount(size_t index) const {
+        const auto parts = Strings::Split(Word(index), 'e');
+        const auto digits = BigInteger::Parse(parts[0]);
+        const auto exponent = parts.size() == 1 ? 0 : Strings::ParseInt(parts[1]);
+        if (!digits || !exponent || parts.size() > 2) throw std::runtime_error(Word(index) + " is not an amount");
+        return *digits * BigInteger::Pow(10, *exponent);
+    }
     Vec2 Point(size_t index) const { return {Float(index), Float(index + 1)}; }
 
 private:
@@ -60,6 +73,19 @@ Commands EngineCommands(HeadlessEngine& game, Vec2 shotSize) {
         {"tree", [&](const Arguments& a) { std::cout << game.Tree(a.Count() > 0 ? a.Word(0) : "") << std::flush; }},
         {"show", [&](const Arguments& a) { game.Show(a.Word(0)); }},
         {"shot", [&, shotSize](const Arguments& a) { game.Shot(a.Word(0), Truncate(shotSize.x), Truncate(shotSize.y)); }},
+    };
+}
+
+Commands GameCommands(HeadlessGame& game) {
+    return {
+        {"money", [](const Arguments& a) { GameController::ADDMoney(a.Amount(0)); }},
+        {"diamonds", [](const Arguments& a) { GameController::AddDiamond(Truncate(a.Number(0))); }},
+        {"tickets", [](const Arguments& a) { GameController::AddGoldTicket(Truncate(a.Number(0))); }},
+        {"top", [&](const Arguments&) { std::cout << game.Top() << std::endl; }},
+        {"home", [&](const Arguments&) { game.RunToHome(); }},
+        {"world", [&](const Arguments& a) { game.GoToWorld(Truncate(a.Number(0))); }},
+        {"restart", [&](const Arguments& a) { game.Restart(a.Count() > 0 ? a.Number(0) : 0); }},
+        {"save", [&](const Arguments& a) { game.WriteSave(a.Word(0)); }},
     };
 }
 
@@ -97,12 +123,14 @@ int main(int argc, char** argv) {
     std::string data;
     std::string now = "2026-03-02T09:00:00Z";
     std::string size = "540x960";
+    std::string from;
     std::string scene;
     bool verbose = false;
 
     CLI::App app("Plays Tillhold with no window, on a virtual clock.");
     app.footer(kCommands);
     app.add_option("--data", data, "The data folder; a temporary one by default");
+    app.add_option("--from", from, "Fill an empty data folder from this save: started, mid or late");
     app.add_option("--seed", *options.seed, "The seed of the random numbers");
     app.add_option("--now", now, "When the clock starts")->capture_default_str();
     app.add_option("--size", size, "The size of the pictures")->capture_default_str();
@@ -117,9 +145,11 @@ int main(int argc, char** argv) {
         options.virtualStart = DateTime::Parse(now, "yyyy-MM-ddTHH:mm:ssZ");
         if (!options.virtualStart) throw std::runtime_error("--now should be like 2026-03-02T09:00:00Z");
 
-        HeadlessEngine game(options);
+        HeadlessGame game({.save = from, .stopAtTitle = true, .options = options});
         if (!scene.empty()) game.LoadScene(scene);
-        const bool done = RunScript(EngineCommands(game, ParseSize(size)));
+        Commands commands = EngineCommands(game, ParseSize(size));
+        commands.merge(GameCommands(game));
+        const bool done = RunScript(commands);
         game.GetEngine().Quit();
         if (!done) return 1;
     } catch (const std::exception& error) {

@@ -1,0 +1,112 @@
+#include "engine/animation/ParticleSystem.h"
+#include "engine/core/Log.h"
+#include "engine/scene/Properties.h"
+#include "framework/assets/PoolManager.h"
+#include "game/controller/GameControllerParts.h"
+#include "mainscreen/hud/UIFixedUIMain.h"
+#include "world/effects/MoneyFly.h"
+
+namespace {
+
+/// Particles aim this far below their counter.
+constexpr Vec2 kBelowCounter{0, -1};
+
+void ReadFlights(Properties& properties, std::string_view name, std::vector<Flight>& flights) {
+    std::vector<std::string> paths;
+    properties.Read(name, paths);
+    for (const std::string& path : paths) flights.push_back({Prefab::Load(path)});
+}
+
+Prefab ReadPrefab(Properties& properties, std::string_view name) {
+    std::string path;
+    return properties.Read(name, path) ? Prefab::Load(path) : Prefab();
+}
+
+void Land(Flight& flight) {
+    while (flight.onEnd) std::exchange(flight.onEnd, {})();
+}
+
+/// Without the effect, the flight ends at once.
+void Fly(std::vector<Flight>& flights, int size, Vec2 start, Vec2 counter, Callback<> pulse, Callback<> onEnd = {}) {
+    if (flights.empty()) return onEnd();
+    Flight& flight = flights[std::clamp(size, 0, static_cast<int>(flights.size()) - 1)];
+    Land(flight);
+    flight.onEnd = std::move(onEnd);
+    flight.effect->PlayMoneyFly(start, counter + kBelowCounter, std::move(pulse), {&Game(), [&flight] { Land(flight); }});
+}
+
+void FlyMoney(std::vector<Flight>& coins, std::vector<Flight>& notes, Vec2 start, int size) {
+    const Ref<UIFixedUIMain> topBar = Game().FixedUIMain;
+    if (!topBar) return;
+    GameController::PlaySound("sfx_GetMoneyOffline");
+    for (std::vector<Flight>* flights : {&coins, &notes}) {
+        Fly(*flights, size, start, topBar->GetMoneyTextPos(), {topBar, &UIFixedUIMain::PlayMoneyTextPulseAnim});
+    }
+}
+
+void PlayAt(const Ref<ParticleSystem>& effect, Vec2 position) {
+    effect->GetNode()->SetWorldPosition(position);
+    effect->Play();
+}
+
+}  // namespace
+
+void GameController::Effects::Load(Properties& properties) {
+    ReadFlights(properties, "GoldFlyEffects", goldFlyEffecList);
+    ReadFlights(properties, "MoneyFlyEffects", moneyFlyEffectList);
+    ReadFlights(properties, "UfoGoldFlyEffects", ufoGoldFlyEffecList);
+    ReadFlights(properties, "UfoMoneyFlyEffects", ufoMoneyFlyEffectList);
+    ReadFlights(properties, "DiamondFlyEffects", diamondFlyEffect);
+    ReadFlights(properties, "TicketFlyEffects", ticketFlyEffect);
+    levelUpPrefab = ReadPrefab(properties, "LevelUpEffect");
+    ufoBurstPrefab = ReadPrefab(properties, "UfoBurstEffect");
+}
+
+void GameController::InitEffects() {
+    Effects& effects = *m_Effects;
+    effects.m_LevelUpEffect = effects.levelUpPrefab.Instantiate<ParticleSystem>(Find("TowerEffects"));
+    for (std::vector<Flight>* flights :
+         {&effects.goldFlyEffecList, &effects.moneyFlyEffectList, &effects.ufoGoldFlyEffecList,
+          &effects.ufoMoneyFlyEffectList, &effects.diamondFlyEffect, &effects.ticketFlyEffect}) {
+        for (Flight& flight : *flights) {
+            flight.effect = flight.prefab.Instantiate<MoneyFly>(GetNode());
+            flight.effect->Init(GetNode());
+        }
+    }
+    effects.UfoBurstEffect = effects.ufoBurstPrefab.Instantiate<ParticleSystem>(GetNode());
+    if (!effects.UfoBurstEffect) Log::Error("UFO点击特效没有手动赋值");
+}
+
+void GameController::LandFlights() {
+    for (Flight& flight : m_Effects->diamondFlyEffect) Land(flight);
+    for (Flight& flight : m_Effects->ticketFlyEffect) Land(flight);
+}
+
+void GameController::PlayMoneyFlyEffect(Vec2 start, int size) {
+    FlyMoney(m_Effects->goldFlyEffecList, m_Effects->moneyFlyEffectList, start, size);
+}
+
+void GameController::PlayUFOMoneyFlyEffect(Vec2 start, int size) {
+    FlyMoney(m_Effects->ufoGoldFlyEffecList, m_Effects->ufoMoneyFlyEffectList, start, size);
+}
+
+void GameController::PlayDiamondFlyEffect(int size, Vec2 start, Vec2 target, Callback<> onEnd) {
+    if (!FixedUIMain) return onEnd();
+    PlaySound("sfx_GetCrystal");
+    Fly(m_Effects->diamondFlyEffect, size, start, target == Vec2{} ? FixedUIMain->GetDiamondBtnPos() : target,
+        {FixedUIMain, &UIFixedUIMain::PlayDiamondPulseAnim}, std::move(onEnd));
+}
+
+void GameController::PlayTicketFlyEffect(int size, Vec2 start, Vec2 target, Callback<> onEnd) {
+    if (!FixedUIMain) return onEnd();
+    PlaySound("sfx_GetTicket");
+    Fly(m_Effects->ticketFlyEffect, size, start, target == Vec2{} ? FixedUIMain->GetGoldTicketBtnPos() : target,
+        {FixedUIMain, &UIFixedUIMain::PlayGoldTicketPulseAnim}, std::move(onEnd));
+}
+
+void GameController::ShowLevelUpEffect(Vec2 position) { PlayAt(m_Effects->m_LevelUpEffect, position); }
+
+void GameController::PlayUFOBurstEffect(Vec2 position) {
+    if (!m_Effects->UfoBurstEffect) return Log::Error("UFO爆发特效件不存在");
+    PlayAt(m_Effects->UfoBurstEffect, position);
+}

@@ -1,0 +1,113 @@
+#include "engine/core/Log.h"
+#include "game/controller/GameController.h"
+#include "platform/sdk/SDKSupervisorDemo.h"
+#include "production/views/tower/UIMainFactory.h"
+#include "state/DBManager.h"
+#include "state/GameDataUtils.h"
+#include "world/hub/MapRoot.h"
+
+namespace {
+
+/// A shorter absence, or no more money than this, is paid without a dialog.
+constexpr int kMinSecondsForDialog = 30;
+constexpr int kMoneyTooSmallForDialog = 1000;
+
+void Notify(const std::string& key, double delaySeconds) {
+    const NotificationConfig* texts = GameDataUtils.localNotificationConfig.Find(key);
+    if (!texts) return Log::Error("There is no notification \"{}\"", key);
+    Sdk().SendNotification(key, GameDataUtils.GetUnitLanguageStr(texts->title),
+                                              GameDataUtils.GetUnitLanguageStr(texts->content), Truncate(delaySeconds));
+}
+
+void SendNotificationAction(const NetWorkCDData& cooldown, const std::string& key) {
+    if (cooldown.CurrentCD > 1) Notify(key, static_cast<double>(cooldown.CurrentCD));
+}
+
+}  // namespace
+
+void GameController::OnApplicationFocus(bool focusStatus) {
+    BasicController::OnApplicationFocus(focusStatus);
+    if (UIMainFactory) UIMainFactory->DependRealTimeChangeSkySp();
+}
+
+void GameController::OnApplicationPause(bool pauseStatus) {
+    BasicController::OnApplicationPause(pauseStatus);
+    if (pauseStatus) SendNotification();
+}
+
+void GameController::SaveInOffline() {
+    // The game may never come back from this save, so nothing may be left that only a later tap or frame would pay.
+    LandFlights();
+    PayDeferredOfflineMoney();
+    PayOfferedOfflineMoney();
+
+    SaveGatherTime();
+    if (UIMainFactory) UIMainFactory->SaveAllProductionOutTiem();
+    DBManager::SaveData();
+}
+
+void GameController::SendNotification() {
+    SendNotificationAction(GameDataUtils.GetNetWorkCDData(CDType::FreeChest), "free_box");
+    SendNotificationAction(GameDataUtils.GetNetWorkCDData(CDType::Turntable), "turntable");
+    SendNotificationAction(GameDataUtils.GetNetWorkCDData(CDType::TreasureHunt), "hunt");
+    const BaseBuff* buff = GameDataUtils.m_buffNodeList.at(0).Find("ADSBuffProfit");
+    if (buff && buff->Duration > 1) Notify("X3buff", buff->Duration);
+}
+
+void GameController::CheckNetWork() {
+    if (WebReuqestJudge(true)) OpenCheckNetWorkPanel(CDType::EndEnum);
+}
+
+void GameController::CheckOfflineGather(bool isShowGatherUI) {
+    isSwitch = true;
+    PayDeferredOfflineMoney();
+    if (!WebReuqestJudge(isShowGatherUI)) return;
+    OpenCheckNetWorkPanel(CDType::EndEnum, {},
+                          {this, [this, isShowGatherUI](int64_t now) { OnOfflineTime(now, isShowGatherUI); }});
+}
+
+void GameController::OnOfflineTime(int64_t networkTime, bool showUI) {
+    PayDeferredOfflineMoney();
+    SynTimeIndex(networkTime);
+    offlineDvalue = ComparisonTimeIndex(networkTime);
+    SaveGatherTime();
+    if (offlineDvalue < 1) return;
+
+    m_MapRoot->ReduceAllBuffTime(offlineDvalue);
+    MapRoot::ReduceGiftBagTime(offlineDvalue);
+    offlineMoney = MapRoot::CaculateOfflineMoney(offlineDvalue);
+
+    const bool worthADialog = offlineDvalue >= kMinSecondsForDialog && offlineMoney > kMoneyTooSmallForDialog;
+    if (showUI && worthADialog && GetCurrentPanelName() != "UI_OfflinePanel") {
+        isInUIHomeOpenOffline = true;
+        BackInUIHomeIsOpenOffline();
+    } else {
+        ADDMoney(offlineMoney);
+    }
+}
+
+void GameController::BackInUIHomeIsOpenOffline() {
+    if (!isInUIHomeOpenOffline || !IsUIHome()) return;
+    isInUIHomeOpenOffline = false;
+    CollectOfflineMoney();
+    OfferOfflineMoney(offlineMoney);
+    OpenOfflinePanel(offlineDvalue, offlineMoney);
+}
+
+void GameController::PayDeferredOfflineMoney() {
+    if (std::exchange(isInUIHomeOpenOffline, false)) ADDMoney(offlineMoney);
+}
+
+void GameController::OfferOfflineMoney(const BigInteger& amount) { m_OfflineOffered = amount; }
+
+void GameController::PayOfferedOfflineMoney() {
+    if (m_OfflineOffered <= m_OfflinePaid) return;
+    ADDMoney(m_OfflineOffered - m_OfflinePaid);
+    m_OfflinePaid = m_OfflineOffered;
+}
+
+void GameController::CollectOfflineMoney() {
+    PayOfferedOfflineMoney();
+    m_OfflineOffered = 0;
+    m_OfflinePaid = 0;
+}
