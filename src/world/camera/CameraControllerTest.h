@@ -1,10 +1,9 @@
 #pragma once
 
-#include "engine/animation/Ease.h"
+#include "engine/animation/Tween.h"
 #include "engine/scene/Component.h"
 
 class Camera;
-class Tween;
 class UIMainFactory;
 struct CEventObj;
 
@@ -58,9 +57,9 @@ private:
     void Scroll(float notches);
     void Settle();
 
+    void SetView(bool underground);
     void EnterUnderground();
     void LeaveUnderground();
-    void ReportEntry();
 
     /// Scales the last movement of a drag, as m_OffSet does, into the distance that the view coasts.
     float LerpMul = 0.01f;
@@ -105,5 +104,6 @@ private:
     bool firsInUnderGround = false;
     bool currentUnderGroupBGMActive = false;
 
+    Tween m_FlyDown;
     Callback<> finishCallback;
 };

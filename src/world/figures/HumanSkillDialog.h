@@ -37,10 +37,9 @@ private:
     void InitComponent();
     void Activate();
     void UpdateLanguage();
-    void UpSkillDialogViewState();
     void CheckDialogView();
     void ShowState();
-    void SetActiveBtnState();
+    void SetActiveBtnState(bool isReady, bool isRunning);
     void SetBigContentPos();
     void FoldAway();
 

@@ -289,7 +289,6 @@ private:
 
     /// Runs `check` now and every `period` seconds, until it gives true.
     void Poll(const char* key, float period, bool (*check)());
-    static void OpenGuide(GuideType guide);
 
     void ChountRandomUFOShowTime();
     /// False when the lines earn nothing.

@@ -1,0 +1,99 @@
+#include "engine/core/Log.h"
+#include "framework/events/CEventMonitor.h"
+#include "state/GameDataUtils.h"
+#include "world/hub/Factors.h"
+#include "world/hub/MapRoot.h"
+
+namespace {
+
+constexpr char kUnknownSkill[] = "没有这个技能呀!!";
+
+bool ActsOnItsLine(const VIPSkillInfo& info) {
+    return info.SkillTypeStr == "Boost" || info.SkillTypeStr == "Discount" || info.SkillTypeStr == "Speed";
+}
+
+/// The payload with which such a skill starts and ends. Skills borrow the kinds of factor of the equipment.
+CEventObj LineEvent(int skill, const VIPSkillInfo& info) {
+    CEventObj event{.ProductionID = skill, .ADDProfit = ToFactor(info.SkillValue), .ADDProfitType = "EquipProfit"};
+    if (info.SkillTypeStr == "Discount") {
+        event.ADDProfitType = "EquipDiscount";
+        event.ADDProfit = ToFactor(1 - info.SkillValue);
+    } else if (info.SkillTypeStr == "Speed") {
+        event.ADDProfitType = "EquipSpeedUp";
+        event.SpeedUpProfit = 1 / info.SkillValue;
+    }
+    return event;
+}
+
+/// Gives the factor that it applied.
+BigInteger StartOnLine(int skill, const VIPSkillInfo& info) {
+    const CEventObj event = LineEvent(skill, info);
+    Events::DisPatchEvent(info.SkillTypeStr == "Speed" ? "ADDProductionSpeedUpBuff" : "ADDProfitMul", event);
+    if (info.SkillTypeStr == "Discount") {
+        Events::DisPatchEvent("UpdateProductionBigIntStr", event);
+    } else {
+        Events::DisPatchEvent("UpdateAllProductionData");
+        Events::DisPatchEvent("UpdateAllProductionBigIntStr");
+    }
+    return event.ADDProfit;
+}
+
+}  // namespace
+
+int MapRoot::SkillCount() {
+    return static_cast<int>(std::min(GameDataUtils.VIPSkillInfoList.size(), GameDataUtils.VipSkillDataList.size()));
+}
+
+void MapRoot::ActiveVipSkill(int skill) {
+    const VIPSkillInfo& info = GameDataUtils.VIPSkillInfoList.at(skill);
+    BigInteger granted;
+    if (ActsOnItsLine(info)) {
+        granted = StartOnLine(skill, info);
+    } else if (info.SkillTypeStr == "Famebonus") {
+        granted = Truncate<int64_t>(info.SkillValue * 10);
+        GameDataUtils.m_PrestigeConversionProfitMul += granted;
+        SendFameFactor();
+    } else if (info.SkillTypeStr != "UFObonus") {
+        Log::Error(kUnknownSkill);
+    }
+    GameDataUtils.VipSkillDataList.at(skill) = {static_cast<float>(info.EffectTime), VipSkillState::Active, granted};
+}
+
+void MapRoot::VipSkillOverDepachEvent(int skill) {
+    const VIPSkillInfo& info = GameDataUtils.VIPSkillInfoList.at(skill);
+    VipSkillData& data = GameDataUtils.VipSkillDataList.at(skill);
+    if (ActsOnItsLine(info)) {
+        CEventObj event = LineEvent(skill, info);
+        event.ADDProfit = data.AddProfitNum;
+        Events::DisPatchEvent(info.SkillTypeStr == "Speed" ? "RemoveProductionSpeedUpBuff" : "RemoveProfitMul", event);
+    } else if (info.SkillTypeStr == "Famebonus") {
+        GameDataUtils.m_PrestigeConversionProfitMul -= data.AddProfitNum;
+        SendFameFactor();
+    } else if (info.SkillTypeStr != "UFObonus") {
+        Log::Error(kUnknownSkill);
+    }
+    data = {static_cast<float>(info.CDTime), VipSkillState::NotActive, 0};
+}
+
+void MapRoot::ReduceVipSkillTime(int skill, float seconds) {
+    VipSkillData& data = GameDataUtils.VipSkillDataList.at(skill);
+    if (data.StageTime <= 0 || data.CurrentState == VipSkillState::CanActive) return;
+    data.StageTime -= seconds;
+    if (data.StageTime > 0) return;
+
+    if (data.CurrentState == VipSkillState::Active) {
+        VipSkillOverDepachEvent(skill);
+        // Time beyond the effect does not shorten the cooldown: it either covers all of it, or none.
+        if (data.StageTime > seconds) return;
+    }
+    data.StageTime = 0;
+    if (data.CurrentState == VipSkillState::NotActive) data.CurrentState = VipSkillState::CanActive;
+}
+
+void MapRoot::ResetVipSkillData() {
+    for (int skill = 0; skill < SkillCount(); ++skill) {
+        VipSkillData& data = GameDataUtils.VipSkillDataList[skill];
+        if (data.CurrentState == VipSkillState::Active) VipSkillOverDepachEvent(skill);
+        data = {0, VipSkillState::CanActive, 0};
+    }
+}
