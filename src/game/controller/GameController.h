@@ -136,6 +136,8 @@ public:
     /// The factor by which that rebirth would raise profits, to two decimals.
     double NextPrestigeMut = 0;
 
+    /// The extra fame that a rebirth would bring now: only the first one of the main world does.
+    static BigInteger FirstRebirthBonus();
     /// A rebirth with its animation.
     void ReSetGame();
     /// What every rebirth that resets the lines does once the fame is granted.
@@ -147,6 +149,10 @@ public:
     void DontReSetRise();
     BigInteger nowDontRisePrestige;
     void OpenGetMorePrestigePanel();
+    /// Plays a rebirth's animation and flies the camera home. Then it announces the `newTower`, and runs `then`.
+    void PlayRebirth(bool newTower, Callback<> then = {});
+    /// A guide is about to open, so that the pop-up with a rebirth's reward has to wait.
+    static bool IsGuideDueAfterRebirth();
     /// Brings the views up to date after either kind.
     void RebirthResetDataNormal();
     void RebirthResetDataWithDiamond();
@@ -465,11 +471,39 @@ public:
     Ref<class UIChangeTowerAnimPanel> changeTowerAnimPanel;
 
     // Managers, fame upgrades and counselors (GameController_PanelsUpgrades.cpp)
+    void OpenUIUpgradePanel(const std::string& OpentagName, bool playAnim);
+    Ref<class UIUpgradePanel> uiUpgradePanel;
+    void OpenConfirmFameCostPanel(int fameIndex, const BigInteger& cost);
+    Ref<class UIUpgradePanelConfirmFameCostPanel> UpgradePanelConfirmFameCostPanel;
+    void OpenUIUpgradePanelConfirmBuyCounselor(int lineId);
+    Ref<class UIUpgradePanelConfirmBuyCounselor> upgradePanelConfirmBuyCounselor;
+    void OpenUIUpgradeNotEnoughtTicket();
+    Ref<class UIUpgradeNotEnoughtTicket> upgradeNotEnoughtTicket;
+    Ref<class UIExchangeGoldTicketPanel> OpenExchangeGoldTicketPanel();
+    Ref<class UIExchangeGoldTicketPanel> exchangeGoldTicketPanel;
 
     // Rebirth and diamond spending (GameController_PanelsRebirth.cpp)
+    void OpenRiseFamePanel(bool playAnim);
+    Ref<class UIRiseFamePanel> RiseFamePanel;
+    void OpenRiseWarningPanel(const Ref<UIRiseFamePanel>& risepanel);
+    Ref<class WarningPanel> warningPanel;
+    void OpenReSetPanel(bool JustTips);
+    Ref<class UIReSetPanel> ReSetPanel;
+    void OpenReSetHelpPanel();
+    Ref<class UIReSetHelpPanel> ReSetHplePanel;
     void OpenReSetAnimPanel(Callback<> AnimCallBack, bool isReset);
+    Ref<class UIReSetAnimPanel> ReSetAnimPanel;
     /// `openType` is 0 for a time jump's money, 1 for fame, 2 for a profit multiple. `boosterID` may be -1.
-    void OpenGetTimeJumpAndMorePrestigePanel(int openType, const BigInteger& reward, Callback<> callback, int boosterID);
+    void OpenGetTimeJumpAndMorePrestigePanel(int openType, const BigInteger& reward, Callback<> callback,
+                                             int boosterID);
+    Ref<class UIGetTimeJumpAndMorePrestigePanel> GetTimeJumpAndMorePrestigePane;
+    void OpenNoEnoughtDiamondPanel(Callback<> backCallBack = {}, Callback<> goShopCallBack = {});
+    /// Asks before diamonds are spent; `callback` spends them. `Type` is "Fame_0" or "Fame_1" (with the price and the
+    /// fame as texts), "Offline" (with the money, without its sign), "Chest" or "TreasureHunt".
+    void OpenEnoughtDiamondPanel(const std::string& Type, Callback<> callback, Callback<> cancelcallback = {},
+                                 const std::string& num_0 = {}, const std::string& num_1 = {});
+    void OpenOpenGetMoneyNumPanel(Callback<> callback, const BigInteger& TipsText);
+    Ref<class UIExpandDiamondPanel> ExpandDiamondPanel;
 
     // Boosters, props and chests (GameController_PanelsRewards.cpp)
 

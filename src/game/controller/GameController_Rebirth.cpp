@@ -3,8 +3,8 @@
 #include "game/controller/GameController.h"
 #include "mainscreen/hud/UIFixedUIMain.h"
 #include "mainscreen/menu/UIMenuNavigation.h"
-#include "production/views/tower/UIMainFactory.h"
 #include "production/views/row/UIProductionLineItem.h"
+#include "production/views/tower/UIMainFactory.h"
 #include "state/GameDataUtils.h"
 #include "world/camera/CameraControllerTest.h"
 #include "world/hub/MapRoot.h"
@@ -18,11 +18,6 @@ constexpr int kVideoBonusPerMille = 200;
 constexpr float kNewTowerBannerSeconds = 2;
 /// The step of the rebirth guide that follows the rebirth itself.
 constexpr int kRebirthGuideAftermath = 4;
-
-/// The extra fame that a rebirth would bring now.
-BigInteger FirstRebirthBonus() {
-    return GameDataUtils.m_ReSetCount <= 0 && GameController::IsOneWorld() ? kFirstRebirthFame : 0;
-}
 
 BigInteger ProfitPerMille(const BigInteger& fame) { return 1000 + fame * ConversionProfitMul / 1000; }
 
@@ -57,15 +52,30 @@ void GameController::MathfNextPrestige() {
     NextPrestigeMut = ((growth + 5 * growth.Sign()) / 10).ToDouble() / 100;
 }
 
+BigInteger GameController::FirstRebirthBonus() {
+    return GameDataUtils.m_ReSetCount <= 0 && IsOneWorld() ? kFirstRebirthFame : 0;
+}
+
 void GameController::ReSetGame() {
     ADDExtraPrestige(FirstRebirthBonus());
     ADDPrestige(GameDataUtils.m_NextPrestige);
     GAEvent_PrestigeWarning(0);
     ReSetData();
-    Callback<> onArrival;
-    if (hasNewTower) onArrival = {this, [this] { ApperTopNewTowerTips(kNewTowerBannerSeconds); }};
+    PlayRebirth(hasNewTower);
+}
+
+void GameController::PlayRebirth(bool newTower, Callback<> then) {
+    const Callback<> onArrival{this, [this, newTower, then] {
+                                   if (newTower) ApperTopNewTowerTips(kNewTowerBannerSeconds);
+                                   then();
+                               }};
     OpenReSetAnimPanel({this, [onArrival] { Events::DisPatchEvent("ReSetCameraPosToStart", {.callback = onArrival}); }},
                        true);
+}
+
+bool GameController::IsGuideDueAfterRebirth() {
+    return GameDataUtils.GuideProgress(GuideType::rebirth).StepIndex == kRebirthGuideAftermath ||
+           (GameDataUtils.GuideProgress(GuideType::fame).StepIndex == 0 && MapRoot::IsCanOpenFameUpgade());
 }
 
 void GameController::GetMorePrestige() {
@@ -94,9 +104,7 @@ void GameController::DontReSetRise() {
     nowDontRisePrestige = NextProfitsBigint;
     m_MapRoot->TempmNextPrestige = nowDontRisePrestige;
     m_MapRoot->ResetType = "Diamond";
-    m_MapRoot->IsDelayOpenResetFamePanel =
-        GameDataUtils.GuideProgress(GuideType::rebirth).StepIndex == kRebirthGuideAftermath ||
-        (GameDataUtils.GuideProgress(GuideType::fame).StepIndex == 0 && MapRoot::IsCanOpenFameUpgade());
+    m_MapRoot->IsDelayOpenResetFamePanel = IsGuideDueAfterRebirth();
     ADDExtraPrestige(FirstRebirthBonus());
     ADDPrestige(GameDataUtils.m_NextPrestige);
     GAEvent_PrestigeWarning(1);
