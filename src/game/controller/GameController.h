@@ -28,11 +28,14 @@ class PanelManager;
 class ParticleSystem;
 class PointerTrigger;
 class PoolManager;
+class ProductBuffIconItem;
 class ProductionOperation;
 class Text;
+struct BoosterDataInfo;
 struct CEventObj;
 struct ChestRewaradItem;
 struct GameEventData;
+struct PermanentProps;
 struct ProductionData;
 struct PropsConfigs;
 
@@ -272,6 +275,9 @@ public:
     /// A floating amount, over the top bar or under `root`.
     void OpenUfoMoneyTextItem(const BigInteger& money, Vec2 initPos);
     void OpenProductionLineMoneyTextItem(const BigInteger& money, const Ref<Node>& root, Vec2 initPos);
+    /// The icon on a line's row of a timed buff that runs there, and of a piece of equipment.
+    Ref<ProductBuffIconItem> OpenProductLineBuffIcon(int productLineId, const std::string& buffKey);
+    Ref<ProductBuffIconItem> OpenProductLineAssetIcon(const PropsConfigs& configData);
 
     // ---- Buttons and clips (GameController_Widgets.cpp) ----
 
@@ -506,6 +512,17 @@ public:
     Ref<class UIExpandDiamondPanel> ExpandDiamondPanel;
 
     // Boosters, props and chests (GameController_PanelsRewards.cpp)
+    Ref<class UIBoosterPanel> OpenUIBoosterPanel(bool boosterIsSeened, bool playAnim);
+    Ref<class UIBoosterPanel> boosterPanel;
+    void OpenConfirmBuyBoosterPanel(const Ref<UIBoosterPanel>& parentPanel, const BoosterDataInfo& dataInfo);
+    Ref<class UIConfirmBuyBoosterPanel> confirmBuyBoosterPanel;
+    void OpenAssetsTipsPanel(const PermanentProps& assetsItem, const Ref<UIBoosterPanel>& booster);
+    Ref<class UIAssetsTipsPanel> AssetsTipsPanel;
+    void OpenGetMoreChestPanel(const Ref<UIBoosterPanel>& booster);
+    Ref<class UIGetMoreChestPanel> GetMoreChestPanel;
+    /// Only shows: MapRoot::OpenChestGetReward draws and grants a chest, and then calls this.
+    void OpenShowRewardItemPanel(const std::vector<ChestRewaradItem>& targetList);
+    Ref<class UIOpenChestShowRewardPanel> OpenChestShowRewardPanel;
 
     // Prize wheel and treasure hunt (GameController_PanelsMiniGames.cpp)
     void OpenUpdateDayJumpTimePanel(int day, Callback<> callback, const std::string& timeID);
