@@ -1,0 +1,137 @@
+#include "engine/core/Device.h"
+#include "engine/storage/Preferences.h"
+#include "framework/events/CEventMonitor.h"
+#include "framework/loop/LogicScheduler.h"
+#include "platform/PlatformFixture.h"
+#include "state/GameDataUtils.h"
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class SDKSupervisorTest : public PlatformFixture, public Object {
+protected:
+    Callback<> Note(std::string what) {
+        return {this, [this, what] { m_Notes.push_back(what); }};
+    }
+
+    std::vector<std::string> m_Notes;
+};
+
+TEST_F(SDKSupervisorTest, AVideoPaysOnlyWithItsReward) {
+    Start();
+    Sdk().SetUpExtraVedioCb(Note("extra"));
+    SdkSays({{"msgType", 0}, {"adType", 2}, {"hasAd", 1}});
+    EXPECT_TRUE(Sdk().HasVideoADS() && !Sdk().HasScreenADS());
+
+    Sdk().ShowVideo("event_slot", 1, Note("reward"));
+    EXPECT_THAT(m_Host.calls, ElementsAre(R"(pp["event_slot"])", R"(cc["{\"adType\":2,\"adPlace\":1}"])"));
+    EXPECT_FALSE(Sdk().HasVideoADS());
+    SdkSays({{"msgType", 1}, {"reward", 0}});
+    EXPECT_TRUE(Sdk().ADSPlaying());
+    SdkSays({{"msgType", 2}, {"adType", 2}, {"adPlayStatus", 0}});
+    EXPECT_FALSE(Sdk().ADSPlaying());
+    EXPECT_THAT(m_Notes, IsEmpty());
+
+    Sdk().ShowVideo("event_slot", 1, Note("reward"));
+    SdkSays({{"msgType", 1}, {"reward", 1}});
+    EXPECT_FALSE(Sdk().ADSPlaying());
+    Sdk().ShowADS(kVideoAd, 0);
+    SdkSays({{"msgType", 1}, {"reward", 1}});
+    Sdk().ShowADS(kInterstitialAd, 0, Note("closed"));
+    SdkSays({{"msgType", 2}, {"adType", 1}, {"adPlayStatus", 0}});
+    EXPECT_THAT(m_Notes, ElementsAre("reward", "extra", "extra", "closed"));
+    EXPECT_EQ(GameDataUtils.TotalAdsCount, 2);
+}
+
+TEST_F(SDKSupervisorTest, WorksWithoutAHost) {
+    Instantiate("Prefabs/PlatformBridge");
+    Sdk().InitSDKDemoInLoadingScreen();
+    Sdk().ShowVideo("event_slot", 0, Note("reward"));
+    Wait(2);
+    EXPECT_FALSE(Sdk().ADSPlaying());
+    EXPECT_EQ(Sdk().GetDeviceId(), Device::UniqueIdentifier());
+    EXPECT_TRUE(Sdk().IsShowReview() && Sdk().GetGameType() && !Sdk().isTest());
+}
+
+TEST_F(SDKSupervisorTest, LoginTakesItsProfileFromTheServer) {
+    Start();
+    Sdk().FBSignIn({this, [this](int status, std::string name, std::string avatar) {
+                        m_Notes.push_back(fmt::format("{} {} {}", status, name, avatar));
+                    }});
+    const JsonObject success{{"msgType", 4}, {"status", 1}, {"data", JsonObject{{"accessToken", "t"}, {"expiresTime", 1LL << 40}}}};
+    ServerReplies(R"({"result":1,"data":{"nickName":"Ada","headImgUrl":"url"}})");
+    SdkSays(success);
+    EXPECT_THAT(TakeSent(), ElementsAre(R"(104{"type":1,"accessToken":"t","expiresTime":1099511627776})"));
+    ServerReplies({{"result", 0}});
+    SdkSays(success);
+    SdkSays({{"msgType", 4}, {"status", 2}});
+    SdkSays({{"msgType", 4}, {"status", 1}});
+    EXPECT_THAT(m_Notes, ElementsAre("1 Ada url", "0  ", "0  ", "0  "));
+}
+
+TEST_F(SDKSupervisorTest, OnlyARankingWithRowsReplacesTheLast) {
+    Start();
+    Events::AddEventListener("RefreshRank", {this, [this] { m_Notes.push_back("refresh"); }});
+    Events::AddEventListener("HideConnectMask", {this, [this] { m_Notes.push_back("hide"); }});
+    for (const char* reply : {R"({"result":1,"data":{"rankingData":{"data":[{"rankingIndex":1,"nickName":"Ada"},
+                                  {"rankingIndex":1,"nickName":"Me","rankingData":40,"isOwn":1}]}}})",
+                              R"({"result":1,"data":{"rankingData":{"data":[]}}})", R"({"result":1})"}) {
+        ServerReplies(reply);
+        Sdk().GetRankData();
+        RunFrames(1);
+        EXPECT_EQ(GameDataUtils.rankInfoList.size(), 2u);
+        EXPECT_EQ(GameDataUtils.myInfo.rankingData, 40);
+        EXPECT_THAT(m_Notes, ElementsAre("refresh", "hide"));
+    }
+}
+
+TEST_F(SDKSupervisorTest, AnIncompleteInviteReplyChangesNothing) {
+    Start();
+    const auto fetch = [this](const JsonValue& info) {
+        ServerReplies({{"result", 1}, {"data", JsonObject{{"inviteFriendInfo", info}}}});
+        Sdk().GetInviteInfo();
+        RunFrames(1);
+    };
+    fetch(JsonObject{{"inviteFriends", JsonArray{JsonObject{{"nickName", "Ada"}}}},
+                     {"inviteSize", 1},
+                     {"inviteRewardInfo", R"([{"id":4,"canGet":true,"haveGot":false}])"}});
+    fetch(nullptr);
+    fetch(JsonObject{{"inviteSize", 9}, {"inviteRewardInfo", "[broken"}});
+    EXPECT_EQ(GameDataUtils.inviteCount, 1);
+
+    fetch(JsonObject{{"inviteSize", 2}, {"inviteRewardInfo", ""}});
+    EXPECT_EQ(GameDataUtils.inviteCount, 2);
+    EXPECT_EQ(GameDataUtils.inviteResultList.at(0).nickName, "Ada");
+    EXPECT_TRUE(GameDataUtils.rewardStatusDict.at(4).b_canGet);
+}
+
+TEST_F(SDKSupervisorTest, CountsDaysFromAValidBirthDay) {
+    Preferences::SetString("birthDay", "2026xx99");
+    Start();
+    EXPECT_EQ(Preferences::GetString("birthDay"), "20260302");
+    Sdk().SetCaculateDayAction({this, [this](int days) { m_Notes.push_back(std::to_string(days)); }});
+    for (const DateTime now : {DateTime(2026, 3, 3), DateTime(2026, 3, 3, 0, 0, 1), DateTime(2026, 3, 3, 5), DateTime(2026, 3, 9)}) {
+        Clock::UseVirtual(now);
+        Sdk().caculatePlayer7Day();
+        EXPECT_EQ(Preferences::HasKey("CurrentDay"), now > DateTime(2026, 3, 3));
+    }
+    EXPECT_THAT(m_Notes, ElementsAre("1", "7"));
+}
+
+TEST_F(SDKSupervisorTest, NamesDesignEventsByTheTable) {
+    Start();
+    GameDataUtils.statisticsDatas["known"].KeyValue = "shop:buy";
+    Sdk().GADesignEvent("known", {"a", "2"});
+    Sdk().GADesignEvent("unknown", {"dropped"});
+    EXPECT_THAT(m_Host.calls, ElementsAre(R"(designEvents.add["shop:buy:a:2"])", R"(designEvents.add["unknown"])"));
+}
+
+TEST_F(SDKSupervisorTest, UploadsTheRankingOnceAMinute) {
+    Start();
+    int frame = 0;
+    LogicScheduler scheduler(frame);
+    Sdk().LoopSendCurrentMapProductionLev();
+    for (; frame < 150 * kFramesPerSecond; ++frame) scheduler.OnLoginLoop();
+    RunFrames(1);
+    EXPECT_THAT(TakeSent(), testing::AllOf(testing::SizeIs(3), testing::Each(testing::StartsWith(R"(102{"rankingName":"0")"))));
+}
