@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <thread>
+
 #include "engine/core/Settings.h"
 #include "engine/core/Strings.h"
 #include "engine/net/Http.h"
@@ -23,7 +25,8 @@ namespace {
 /// Notes whether the game would take a return of its focus for the end of an advertisement.
 struct FocusWatcher : Component {
     void OnApplicationFocus(bool focused) override {
-        changes.push_back(fmt::format("{} {}", focused ? "back" : "away", Sdk().ADSPlaying() ? "for an ad" : "for real"));
+        changes.push_back(
+            fmt::format("{} {}", focused ? "back" : "away", Sdk().ADSPlaying() ? "for an ad" : "for real"));
     }
     std::vector<std::string> changes;
 };
@@ -93,7 +96,8 @@ TEST_F(DesktopHostTest, AnInterstitialFinishesOnceEvenWhenAskedForTwice) {
 TEST_F(DesktopHostTest, TheTimeFollowsTheEnginesClock) {
     Away(86'400 * 400);
     std::vector<int64_t> errors;
-    Client().RequestWebTime({this, [&errors](DateTime time) { errors.push_back((Clock::Now() - time).WholeSeconds()); }}, {});
+    Client().RequestWebTime(
+        {this, [&errors](DateTime time) { errors.push_back((Clock::Now() - time).WholeSeconds()); }}, {});
     RunFrames(6);
     EXPECT_THAT(errors, testing::AllOf(testing::SizeIs(5), testing::Each(testing::Le(1))));
 }
@@ -135,7 +139,8 @@ TEST_F(DesktopHostTest, SeveralPlayersShareRankingsAndInvitesAcrossRestarts) {
 
     std::vector<std::string> rows;
     for (const FriendItemInfo& row : GameDataUtils.rankInfoList) {
-        rows.push_back(fmt::format("{} {} {} {} {}", row.rankingIndex, row.nickName, row.rankingData, row.buildId, row.isOwn));
+        rows.push_back(
+            fmt::format("{} {} {} {} {}", row.rankingIndex, row.nickName, row.rankingData, row.buildId, row.isOwn));
     }
     EXPECT_THAT(rows, ElementsAre("1 SECOND 80 2 0", "2 FIRST 50 2 1", "3 THIRD 50 2 0"));
     EXPECT_EQ(GameDataUtils.inviteCount, 2) << "nobody invites themselves";
@@ -153,11 +158,13 @@ TEST_F(DesktopHostTest, TheServerRefusesNonsenseAndGoesOn) {
     EXPECT_EQ(result(100, ""), 0);
     for (const int refused : {102, 103, 104, 105, 106}) EXPECT_EQ(result(refused, "stranger"), 0) << refused;
     EXPECT_THAT(*DataFolder::Read("server/players.json"), Not(HasSubstr("stranger")));
-    for (const int id : {100, 101, 107, 110, 112, 113, 114, 115, 116, 118, 119}) EXPECT_EQ(result(id, "first"), 1) << id;
+    for (const int id : {100, 101, 107, 110, 112, 113, 114, 115, 116, 118, 119})
+        EXPECT_EQ(result(id, "first"), 1) << id;
 
     // Request 100 from the device "fixed", made with the gzip, base64 and openssl programs.
     const HttpResponse reply = Post(
-        "xyWIHYRSBbJDGsUycPRPeEU/nRR6Oyb0cgXMDCMbBCNXIFY7EpN2jaZyPdkNbPTXJCNQWqwuTwJGrJv/CflquN6/2Op5RdZvJj157e8ZiWExO/9h"
+        "xyWIHYRSBbJDGsUycPRPeEU/nRR6Oyb0cgXMDCMbBCNXIFY7EpN2jaZyPdkNbPTXJCNQWqwuTwJGrJv/CflquN6/2Op5RdZvJj157e8ZiWExO/"
+        "9h"
         "X+P/HjF/fJQiG3m+01gimYuuX2PqUNGBMa5U7u8h2ldOVqkhiomDm8ZSVn95d3w2NEbYR+ugNdBg7MCaUEjqOPxU6xw=");
     EXPECT_EQ(ServerProtocol::Decode(reply.body).value()["data"]["userId"], "2");
 }
@@ -190,7 +197,8 @@ TEST_F(DesktopHostTest, KeepsABoundedLogWithoutSecrets) {
     Sdk().SendRankingList(1, 222);
     Sdk().SendNotification("hunt", "Title", "Text", 60);
     const std::string log = *DataFolder::Read("host.log");
-    EXPECT_THAT(log, testing::AllOf(HasSubstr("score [1,222]"), HasSubstr(R"(notification ["hunt","Title","Text",60])")));
+    EXPECT_THAT(log,
+                testing::AllOf(HasSubstr("score [1,222]"), HasSubstr(R"(notification ["hunt","Title","Text",60])")));
     EXPECT_THAT(log, Not(testing::AnyOf(HasSubstr("[1,111]"), HasSubstr("SECRET"))));
 
     for (int i = 0; i < 1000; ++i) Sdk().GADesignEvent_NoKey(std::string(1000, 'e'));
@@ -198,6 +206,33 @@ TEST_F(DesktopHostTest, KeepsABoundedLogWithoutSecrets) {
 }
 
 TEST_F(DesktopHostTest, OpensOnlyWebAddresses) {
-    for (const char* url : {"https://example.org/", "file:///etc/passwd", "--help", "https://a b"}) Bridge::OpenUrl(url);
+    for (const char* url : {"https://example.org/", "file:///etc/passwd", "--help", "https://a b"})
+        Bridge::OpenUrl(url);
     EXPECT_EQ(m_Host->LastOpenedUrl(), "https://example.org/");
+}
+
+TEST(DesktopHostRealTimeTest, AnswersWithoutBlockingAndStopsAtOnceInMidRequest) {
+    ServiceOptions options = HeadlessEngine::DefaultOptions();
+    options.waitForRequests = false;
+    HeadlessEngine game(options);
+    std::optional<DesktopHost> host(std::in_place, game.GetEngine());
+    Instantiate("Prefabs/PlatformBridge");
+    int answers = 0;
+    const auto askTime = [&answers] {
+        ServerCommunication::_instance->RequestWebTime(Callback<DateTime>::Unowned([&answers](DateTime) { ++answers; }),
+                                                       {});
+    };
+
+    askTime();
+    for (int frame = 0; frame < 2000 && answers < 5; ++frame) {
+        game.RunFrames(1);
+        std::this_thread::sleep_for(5ms);
+    }
+    EXPECT_EQ(answers, 5);
+
+    askTime();
+    game.RunFrames(1);
+    const auto start = std::chrono::steady_clock::now();
+    host.reset();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 3s) << "the server's own timeouts are 5 s";
 }

@@ -10,6 +10,7 @@
 #include <unordered_map>
 
 #include "engine/core/Log.h"
+#include "engine/core/Math.h"
 #include "engine/core/Strings.h"
 
 using Library = nlohmann::ordered_json;
@@ -267,20 +268,12 @@ bool JsonValue::IsNumber() const {
     return std::holds_alternative<int64_t>(m_Value) || std::holds_alternative<double>(m_Value);
 }
 
-int JsonValue::AsInt() const {
-    using Limits = std::numeric_limits<int>;
-    return static_cast<int>(std::clamp<int64_t>(AsLong(), Limits::min(), Limits::max()));
-}
+int JsonValue::AsInt() const { return Truncate(static_cast<double>(AsLong())); }
 
 int64_t JsonValue::AsLong() const {
-    using Limits = std::numeric_limits<int64_t>;
     if (const auto* integer = std::get_if<int64_t>(&m_Value)) return *integer;
     if (IsString()) return Strings::ParseLong(AsString()).value_or(0);
-
-    const double rounded = std::nearbyint(AsDouble());
-    if (std::isnan(rounded)) return 0;
-    if (std::abs(rounded) >= 0x1p63) return rounded < 0 ? Limits::min() : Limits::max();
-    return static_cast<int64_t>(rounded);
+    return Truncate<int64_t>(std::nearbyint(AsDouble()));
 }
 
 float JsonValue::AsFloat() const {
