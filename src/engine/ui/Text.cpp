@@ -21,7 +21,10 @@ constexpr float kMaterialOutline = 0.1f;
 Text::Translator translate = nullptr;
 int languageEpoch = 0;
 
-const StaticReset kReset([] { Text::SetLanguage(""); });
+const StaticReset kReset([] {
+    Text::SetTranslator(nullptr);
+    Text::SetLanguage("");
+});
 
 }  // namespace
 
@@ -135,7 +138,8 @@ void Text::Draw(const Painter& painter) {
     const TextLayout& layout = Layout();
     const Rect block = Block(m_Node->LocalRect());
     const float size = layout.fontSize;
-    const float fullOutline = m_Outline == 0 && m_Material == Material::Outline ? m_FontSize * kMaterialOutline : m_Outline;
+    const float fullOutline =
+        m_Outline == 0 && m_Material == Material::Outline ? m_FontSize * kMaterialOutline : m_Outline;
 
     const auto drawPass = [&](float outline) {
         float baseline = block.max.y - size * (1 + Fonts::kCapHeight) / 2;
@@ -144,7 +148,8 @@ void Text::Draw(const Painter& painter) {
             for (size_t i = line.begin; i < line.end; ++i) {
                 const auto& [glyph, tagColor] = layout.characters[i];
                 const Color color = outline > 0 ? m_OutlineColor : tagColor.value_or(m_Color.WithAlpha(1));
-                if (glyph->code != U' ') painter.DrawGlyph(*glyph, pen, size, color.WithAlpha(color.a * m_Color.a), outline);
+                if (glyph->code != U' ')
+                    painter.DrawGlyph(*glyph, pen, size, color.WithAlpha(color.a * m_Color.a), outline);
                 pen.x += glyph->advance * size;
             }
             baseline -= layout.lineHeight;
