@@ -5,6 +5,7 @@
 #include "game/controller/GameControllerParts.h"
 #include "mainscreen/hud/UIFixedUIMain.h"
 #include "world/effects/MoneyFly.h"
+#include "world/ufo/UIufoAddMoneyTextItem.h"
 
 namespace {
 
@@ -32,7 +33,8 @@ void Fly(std::vector<Flight>& flights, int size, Vec2 start, Vec2 counter, Callb
     Flight& flight = flights[std::clamp(size, 0, static_cast<int>(flights.size()) - 1)];
     Land(flight);
     flight.onEnd = std::move(onEnd);
-    flight.effect->PlayMoneyFly(start, counter + kBelowCounter, std::move(pulse), {&Game(), [&flight] { Land(flight); }});
+    flight.effect->PlayMoneyFly(start, counter + kBelowCounter, std::move(pulse),
+                                {&Game(), [&flight] { Land(flight); }});
 }
 
 void FlyMoney(std::vector<Flight>& coins, std::vector<Flight>& notes, Vec2 start, int size) {
@@ -47,6 +49,13 @@ void FlyMoney(std::vector<Flight>& coins, std::vector<Flight>& notes, Vec2 start
 void PlayAt(const Ref<ParticleSystem>& effect, Vec2 position) {
     effect->GetNode()->SetWorldPosition(position);
     effect->Play();
+}
+
+void FloatMoney(const std::string& pool, const BigInteger& money, const Ref<Node>& parent, Vec2 position) {
+    const DataNode item = Game().m_PoolManger->DequeueInProducts(pool);
+    item._objTran->SetParent(parent);
+    item._objTran->SetScale(1);
+    item._objTran->Find<UIufoAddMoneyTextItem>("")->Init(item, money, position, pool);
 }
 
 }  // namespace
@@ -109,4 +118,12 @@ void GameController::ShowLevelUpEffect(Vec2 position) { PlayAt(m_Effects->m_Leve
 void GameController::PlayUFOBurstEffect(Vec2 position) {
     if (!m_Effects->UfoBurstEffect) return Log::Error("UFO爆发特效件不存在");
     PlayAt(m_Effects->UfoBurstEffect, position);
+}
+
+void GameController::OpenUfoMoneyTextItem(const BigInteger& money, Vec2 initPos) {
+    FloatMoney("moneyShowItem", money, FixedUIMain->GetNode(), initPos);
+}
+
+void GameController::OpenProductionLineMoneyTextItem(const BigInteger& money, const Ref<Node>& root, Vec2 initPos) {
+    FloatMoney("LineMoneyItem", money, root, initPos);
 }
