@@ -5,19 +5,42 @@
 namespace {
 
 constexpr char kGeneral[] = "SaveGeneralData";
+constexpr char kBuffs[] = "SaveBuffNodeData";
 constexpr char kName[] = "SaveInvitePanelInfo";
 constexpr char kOnceFlags[] = "SaveIsFirstData";
 constexpr char kOfflineTime[] = "SaveOfflineTime";
 constexpr char kGatherTimeKey[] = "GatherImdex";
 
 /// The general keys that a document carries.
-constexpr std::string_view kGeneralKeys[] = {
-    "CurrentWorld", "m_UserSaveDateTime", "m_NextDayUniversalTime", "m_CurrentGoldTicket", "m_CurrentDiamondNum",
-    "IsScientificNotation", "ExpandByIndex", "AlreadyScore", "FbHeadIconUrlStr", "FbUserNameStr", "FBbtnStageIndex",
-    "PowerSaving", "Notificationn", "isBoughtNewPlayerPageke", "IsBuyNewTower", "BirthDayNetDateDateTime",
-    "TotalAdsCount", "CurrentShowAdsCount", "ShowAdsCountTemp", "IsPurchaser", "CurrentAdsBuyTimeJumpNum",
-    "CurrentAdsBuyTimeJumpCD", "propsAdsWatchNum", "propsAdsCD", "x3buffWatchAdsNum", "x3bufFreceiveNum1",
-    "x3bufFreceiveNum2", "x3bufFreceiveNum3", "m_TotalMoney"};
+constexpr std::string_view kGeneralKeys[] = {"CurrentWorld",
+                                             "m_UserSaveDateTime",
+                                             "m_NextDayUniversalTime",
+                                             "m_CurrentGoldTicket",
+                                             "m_CurrentDiamondNum",
+                                             "IsScientificNotation",
+                                             "ExpandByIndex",
+                                             "AlreadyScore",
+                                             "FbHeadIconUrlStr",
+                                             "FbUserNameStr",
+                                             "FBbtnStageIndex",
+                                             "PowerSaving",
+                                             "Notificationn",
+                                             "isBoughtNewPlayerPageke",
+                                             "IsBuyNewTower",
+                                             "BirthDayNetDateDateTime",
+                                             "TotalAdsCount",
+                                             "CurrentShowAdsCount",
+                                             "ShowAdsCountTemp",
+                                             "IsPurchaser",
+                                             "CurrentAdsBuyTimeJumpNum",
+                                             "CurrentAdsBuyTimeJumpCD",
+                                             "propsAdsWatchNum",
+                                             "propsAdsCD",
+                                             "x3buffWatchAdsNum",
+                                             "x3bufFreceiveNum1",
+                                             "x3bufFreceiveNum2",
+                                             "x3bufFreceiveNum3",
+                                             "m_TotalMoney"};
 
 /// The gifts taken today are in the document, but a restore leaves them as they are.
 bool IsRestored(std::string_view generalKey) { return !generalKey.starts_with("x3bufFreceiveNum"); }
@@ -30,7 +53,7 @@ JsonObject DBManager::GetGameAllData() {
         {"SaveNetWrokTime", SaveNetWrokTime},
         {"SaveProductionAllMulDic", SaveProductionAllMulDic},
         {"SaveUserProductionData", SaveUserProductionData},
-        {"SaveBuffNodeData", SaveBuffNodeData},
+        {kBuffs, SaveBuffNodeData},
         {"SavePlayerUpgradeData", SavePlayerUpgradeData},
         {"SaveUnlockTowerData", SaveUnlockTowerData},
         {"SaveBoosterData", SaveBoosterData},
@@ -60,8 +83,10 @@ JsonObject DBManager::GetGameAllData() {
 
 bool DBManager::LoadGameAllData(const JsonObject& obj) {
     // Our own document says which members and keys to take, and whether each is a text or a number.
+    JsonObject shape = GetGameAllData();
+    shape.Set(kBuffs, JsonObject{{kBuffs, ""}});  // it has none before the first load
     JsonObject values;
-    for (const auto& [member, ours] : GetGameAllData()) {
+    for (const auto& [member, ours] : shape) {
         const JsonValue& theirs = obj[member];
         if (member == kOfflineTime) {
             if (theirs[kOfflineTime].IsString()) values.Set(WorldKey(kGatherTimeKey), theirs[kOfflineTime]);

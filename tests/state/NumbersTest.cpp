@@ -29,8 +29,11 @@ TEST_F(Numbers, BulkPurchaseTableIsTheSumOfTheLevelCosts) {
     const JsonArray summed = JsonArray::Parse(DataFolder::Read("temptestAddtion.json").value()).value();
     for (int line = 0; line < kLineCount; ++line) {
         for (int block = 0; block < 5; ++block) {
-            const std::string shipped = GameDataUtils.m_EquationList[line].Equation[block].ToString();
-            EXPECT_TRUE(summed[line]["Addtion_" + std::to_string(block)].AsString() == shipped) << line << " " << block;
+            // The shipped sums are exact, whereas each level's factor is cut to millionths.
+            const BigInteger& shipped = GameDataUtils.m_EquationList[line].Equation[block];
+            const auto sum =
+                GameState::GetBigIntegerInString(summed[line]["Addtion_" + std::to_string(block)].AsString());
+            EXPECT_TRUE(BigInteger::Abs(sum - shipped) < shipped / 100'000) << line << " " << block;
         }
     }
     EXPECT_FALSE(DBManager::SaveLevelUsingPath(m_Services.Folder() / "no/such/folder.json", "[]"));
@@ -57,14 +60,18 @@ TEST_F(Numbers, CompressionStopsAtTheFirstValueWithinTheLimit) {
 }
 
 TEST_F(Numbers, FloatsShowAtMostTwoDecimals) {
-    const std::pair<float, const char*> cases[] = {{0, "0"},       {1.5f, "1.5"},      {100, "100"},
+    const std::pair<float, const char*> cases[] = {{0, "0"},        {1.5f, "1.5"},      {100, "100"},
                                                    {0.25f, "0.25"}, {3.14159f, "3.14"}, {1.005f, "1.01"}};
     for (const auto& [number, text] : cases) EXPECT_EQ(GameState::FormatFloat(number), text);
 }
 
 TEST_F(Numbers, FameFollowsTheRootOfTheEarningsAndDipsAtTheThreshold) {
-    const std::pair<BigInteger, int> cases[] = {{0, 0},          {Ten(13), 474},          {Ten(15) - 1, 4743},
-                                                {Ten(15), 4650}, {2 * Ten(15) - 1, 4650}, {2 * Ten(15), 6600},
+    const std::pair<BigInteger, int> cases[] = {{0, 0},
+                                                {Ten(13), 474},
+                                                {Ten(15) - 1, 4743},
+                                                {Ten(15), 4650},
+                                                {2 * Ten(15) - 1, 4650},
+                                                {2 * Ten(15), 6600},
                                                 {Ten(18), 150'000}};
     GameDataUtils.m_UseEndPrestige = 100;
     GameDataUtils.m_CurrentPrestige = 20;

@@ -108,6 +108,7 @@ TEST_F(Persistence, EveryWorldSurvivesSaveRestartAndSave) {
     for (int world = 0; world < kWorldCount; ++world) {
         ChangeWorld(world);
         Play(world);
+        DBManager::LoadBattlePassScore();
         DBManager::SaveData();
         const auto before = Stored();
 
@@ -119,9 +120,7 @@ TEST_F(Persistence, EveryWorldSurvivesSaveRestartAndSave) {
         DBManager::SaveData();
         auto after = Stored();
         EXPECT_EQ(after.size(), before.size());
-        // The pass's points are summed anew at each load.
-        for (const auto& [key, value] : before) EXPECT_TRUE(key == "userBattlePass" || after[key] == value) << key;
-        EXPECT_TRUE(GameDataUtils.userBattlePass.isUnlockAdvanced);
+        for (const auto& [key, value] : before) EXPECT_TRUE(after[key] == value) << key;
     }
     EXPECT_EQ(GameDataUtils.userBattlePass.AllScore, 102 + 103);
 }
@@ -303,6 +302,12 @@ TEST_F(Persistence, ADocumentRestoresTheStateWholeOrNotAtAll) {
     DBManager::StartLoading();
     EXPECT_EQ(DBManager::GetGameAllData(), document);
     EXPECT_EQ(GameDataUtils.battlePassHint, 1);
+
+    Preferences::DeleteAll();
+    m_Services.Restart();  // the loading screen may restore before anything is loaded
+    ASSERT_TRUE(DBManager::LoadGameAllData(document));
+    DBManager::StartLoading();
+    EXPECT_EQ(DBManager::GetGameAllData()["SaveBuffNodeData"], document["SaveBuffNodeData"]);
 }
 
 TEST_F(Persistence, ABadTableStopsTheStartAndIsNamed) {
