@@ -32,7 +32,8 @@ constexpr Color kLetterbox = Color::Hex(0x1B1429);
 /// The largest rectangle of the screen's shape in the middle of `size`, on whole pixels.
 Rect Letterboxed(Vec2 size) {
     const float scale = std::min(size.x / kScreenSize.x, size.y / kScreenSize.y);
-    const Vec2 shown{std::max(std::round(kScreenSize.x * scale), 1.0f), std::max(std::round(kScreenSize.y * scale), 1.0f)};
+    const Vec2 shown{std::max(std::round(kScreenSize.x * scale), 1.0f),
+                     std::max(std::round(kScreenSize.y * scale), 1.0f)};
     const Vec2 corner{std::floor((size.x - shown.x) / 2), std::floor((size.y - shown.y) / 2)};
     return {corner, corner + shown};
 }
@@ -46,7 +47,8 @@ Vec2 SizeForDesktop() {
 void StartVideo() {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "0");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw StartupError(fmt::format("there is no display: {}", SDL_GetError()));
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        throw StartupError(fmt::format("there is no display: {}", SDL_GetError()));
     // With no display SDL falls back to a driver that shows nothing. That is wanted only when it was asked for.
     const std::string_view driver = SDL_GetCurrentVideoDriver();
     if ((driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER")) {
@@ -68,7 +70,7 @@ void SetIcon(SDL_Window* window, const Sprite& sprite) {
 
 Window::Window(Options options) : m_Options(std::move(options)) {
     StartVideo();
-    const Vec2 size = m_Options.size == Vec2{} ? SizeForDesktop() : m_Options.size;
+    const Vec2 size = m_Options.height > 0 ? kScreenSize * (m_Options.height / kScreenSize.y) : SizeForDesktop();
     m_Window = SDL_CreateWindow(m_Options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                 Truncate(size.x), Truncate(size.y), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!m_Window) throw StartupError(fmt::format("cannot open a window: {}", SDL_GetError()));
@@ -100,7 +102,8 @@ void Window::Run(Engine& engine) {
         while (SDL_PollEvent(&event)) Handle(event, engine);
 
         const auto now = SteadyClock::now();
-        engine.RunFrame(std::min(std::chrono::duration<float>(now - std::exchange(lastFrame, now)).count(), kMaxFrameSeconds));
+        engine.RunFrame(
+            std::min(std::chrono::duration<float>(now - std::exchange(lastFrame, now)).count(), kMaxFrameSeconds));
         Present();
         ShowNotices(engine);
 

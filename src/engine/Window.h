@@ -24,8 +24,8 @@ public:
         std::string icon;
         /// A prefab whose root is a canvas, shown while the window has no focus.
         std::string pausedSign;
-        /// In pixels. Without one the window fits the desktop.
-        Vec2 size;
+        /// In pixels. With 0 the window fits the desktop.
+        int height = 0;
     };
 
     /// Throws StartupError when there is no display.
