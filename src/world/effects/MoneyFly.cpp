@@ -20,6 +20,7 @@ void MoneyFly::Load(Properties& properties) {
     properties.Read("RandomTarget", RandomTarget);
     properties.Read("RandomL", RandomL);
     properties.Read("RandomR", RandomR);
+    properties.Read("TargetOffset", TargetOffset);
 }
 
 void MoneyFly::Init(const Ref<Node>& localTransform) {
@@ -36,7 +37,7 @@ void MoneyFly::SetTarget(const Ref<Node>& space) {
 
 void MoneyFly::PlayMoneyFly(Vec2 startPos, Vec2 targetPos, Callback<> particleEndCallBack, Callback<> endCallback) {
     m_Node->SetWorldPosition(startPos);
-    m_Target = targetPos;
+    m_Target = targetPos + TargetOffset;
     m_OnArrival = std::move(particleEndCallBack);
     currentParticleCount = 0;
     delayTime = DelayTime;

@@ -8,7 +8,8 @@
 class ParticleSystem;
 
 /// A reward in flight: the particles on its node burst from a point, scatter for a moment, and are then pulled to a
-/// counter. Positions are in world units. Attributes: DelayTime, MoveSpeed, RandomTarget, RandomL, RandomR.
+/// counter. Positions are in world units. Attributes: DelayTime, MoveSpeed, RandomTarget, RandomL, RandomR,
+/// TargetOffset.
 class MoneyFly : public Component {
 public:
     void Load(Properties& properties) override;
@@ -46,6 +47,8 @@ private:
     bool RandomTarget = false;
     float RandomL = 1;
     float RandomR = 1;
+    /// Added to every target.
+    Vec2 TargetOffset;
 
     Ref<ParticleSystem> particle;
     Ref<Node> m_Space;
