@@ -1,0 +1,76 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Object.h"
+#include "engine/core/OrderedMap.h"
+#include "engine/scene/Coroutine.h"
+#include "events/rivals/RankRecords.h"
+
+/// The clock of the recurring event, and its board of generated rivals. It outlives every scene.
+///
+/// A player's first event starts when they become eligible, and a special cooldown may follow it: that is first-play
+/// mode. From then on event and cooldown alternate for good. Times are seconds of the device's local clock.
+class ActivityController : public Object {
+public:
+    /// Made on first use.
+    static ActivityController& Instance();
+
+    // ---- The schedule (ActivityController.cpp) ----
+
+    /// Loads the lengths of an event and of a cooldown.
+    void AnalysisActivityTime();
+    void StartFirstActivity();
+    /// Sets the schedule and every rival by the clock, and starts or ends an event that is due.
+    void CorrectionTime();
+
+    /// An event is running.
+    bool isInActivity = false;
+    /// An event has started whose introduction is still to be shown.
+    bool isActivityFristDes = false;
+
+    int64_t ActivityRemainTime() const;
+    int64_t ActivityPassTime() const;
+    int64_t CDTime() const { return cdTime; }
+    int64_t DuringTime() const { return duringTime; }
+    /// An event is running, and this world has earned enough to show its entrance.
+    bool GetActivityOpenFactor() const;
+
+    /// The time left as "2D 3H", "3H 4M", "4M 5S" or "5S", and the same inside a sentence.
+    std::string GetRemainTimeStr() const;
+    std::string GetRamainTime() const;
+    /// The time until the next event inside a sentence, and bare. Empty while the first one waits for the player.
+    std::string GetWaitStartTime() const;
+    std::string GetWaitStartTime2() const;
+    /// The same as "26:5:9".
+    std::string GetStartTime() const;
+
+    // ---- The rivals (rivals/ActivityController_Rivals.cpp) ----
+
+    static constexpr int kListedPlaces = 50;
+
+    /// Loads the rivals, their names and the reward bands.
+    void AnalysisActivityRankJson();
+    /// On arrival in an event world: takes over the saved names, and refreshes the board every minute from now on.
+    void InitRankData();
+    /// Moves every rival, or only those around the player's last index, and sorts the board.
+    void UpdateRankAI(bool updateAllAI);
+    /// Sorts the board by the player's current score. No rival moves.
+    RankAIConfig UpdatePlayerRank();
+
+    /// The listed places, best first.
+    std::vector<RankAIConfig> RankDataList() const;
+    std::optional<RankAIConfig> PlayerRankData() const;
+    /// The place as it is shown: beyond the listed ones it sinks further while the player is idle.
+    int PlayerRankPos() const;
+    /// An unknown id gives an empty band.
+    RankRewardConfig GetRankReward(int id) const;
+    static int MathAIPrestige(const RankAIConfig& rival, int64_t elapsedSeconds);
+
+    std::vector<RankAIConfig> rankAIConfigList;
+    std::vector<RankAINameConfig> rankAINameConfigList;
+    std::vector<RankRewardConfig> rankRewardConfigList;
+};
