@@ -16,8 +16,8 @@ constexpr int kSkinCount = 5;
 /// A value of the whole game that has a key of its own.
 struct GeneralKey {
     std::string key;
-    std::variant<int GameState::*, float GameState::*, bool GameState::*, int64_t GameState::*,
-                 BigInteger GameState::*, std::string GameState::*>
+    std::variant<int GameState::*, float GameState::*, bool GameState::*, int64_t GameState::*, BigInteger GameState::*,
+                 std::string GameState::*>
         field;
     /// For a number. An int without a key becomes `absent`; the other numbers and the flags keep their value.
     Range range = {};
@@ -196,9 +196,12 @@ void DBManager::LoadUserData() {
 
     const std::string key = MigratedWorldKey("UserData");
     const bool eventHasEnded = state.IsEventWorld() && state.currentEnterActivityCount >= 1;
-    if (!eventHasEnded && ReadStoredRecord(key, state, UserForm)) return;
+    state.m_IsFreshStart = eventHasEnded || !ReadStoredRecord(key, state, UserForm);
+    if (!state.m_IsFreshStart) return;
     StartWorldAfresh(state);
     if (state.IsEventWorld()) StartEventAfresh(state);
 }
 
-void DBManager::SaveUserData(JsonObject& out) { out.Set(WorldKey("UserData"), WriteRecord(GameDataUtils, UserForm).Dump()); }
+void DBManager::SaveUserData(JsonObject& out) {
+    out.Set(WorldKey("UserData"), WriteRecord(GameDataUtils, UserForm).Dump());
+}

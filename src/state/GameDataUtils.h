@@ -148,6 +148,8 @@ public:
     WorldType worldType = WorldType::NormalWorld;
     /// Set by a world change, and cleared by the new scene.
     bool hasChangeScenes = false;
+    /// This world's progress was not loaded but begun anew. Not saved.
+    bool m_IsFreshStart = false;
     /// The network time at start-up.
     int64_t LoadingTimeIndex = 0;
 

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "framework/panels/AnimatedView.h"
+#include "mainscreen/menu/MenuPageView.h"
 
 class Animation;
 class UIMilestonePanel;
 
 /// The info panel of the bottom menu: three tabs over the milestones, the choice of building and the career.
-class UIMessagePanel : public AnimatedView {
+class UIMessagePanel : public MenuPageView {
 public:
     static constexpr int kMilestoneTab = 0;
     static constexpr int kTowerTab = 1;
@@ -23,9 +23,6 @@ public:
     Ref<Animation> UIMessagePanelAnim1() const;
 
     void Awake() override;
-    void OnEnter() override;
-    void OnExit() override;
-    void OnAnimationEnd() override;
 
 private:
     int CurrentTagIndex = -1;

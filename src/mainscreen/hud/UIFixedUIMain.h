@@ -81,8 +81,6 @@ public:
     void OpenAndCloseReSetTips(bool open, int towerIndex, int type);
     /// The notice that a rebirth is worth it.
     void OpenFameResetRedPoint(bool open);
-    /// Queues a share prompt for each mark of wealth that has been passed for the first time.
-    void ShowCashSharePanel();
     /// a x 10^(b - 1), and 0 for a b below 1.
     static BigInteger MyBigIntegerPow(int a, int b);
 

@@ -54,8 +54,11 @@ private:
     };
 
     void ListenToEvents();
+    void CleanMenuState();
+    void PublicOpenPanelCtrl(const CEventObj& event);
+    void ReSetRebirthIsRedCD();
     bool IsLocked(MenuBtnType button) const;
-    void OpenMenuPanel(std::string_view key);
+    void OpenMenuPanel(MenuBtnType button, bool onChestTab, bool playAnim);
     void CloseMenuPanel();
     void CheckCloseUpgradePanelRedPoint() const;
 

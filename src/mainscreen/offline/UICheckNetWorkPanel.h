@@ -24,8 +24,6 @@ private:
     void CheckNetWork();
     void OnTime(DateTime networkTime);
     void OnFailure();
-    void FinishIfReady(CDType type, int64_t now);
-    void ReportStart() const;
     void ReportSuccess(CDType type) const;
     void ReportFailure() const;
 
