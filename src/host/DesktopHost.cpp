@@ -118,9 +118,17 @@ JsonValue DesktopHost::Call(std::string_view method, const JsonArray& arguments)
         {"levelEvents.start", [](Self, Args) {}},
     };
     static const std::map<std::string_view, std::string_view> kOnlyRecorded = {
-        {"jj", "resumed"},        {"ii", "paused"},         {"pp", "ad placement"},
-        {"dd", "banner removed"}, {"ff", "level unlocked"}, {"lb", "score"},
-        {"nf", "notification"},   {"hh", "progress event"}, {"designEvents.add", "design event"},
+        {"jj", "resumed"},
+        {"ii", "paused"},
+        {"pp", "ad placement"},
+        {"dd", "banner removed"},
+        {"ff", "level unlocked"},
+        {"lb", "score"},
+        {"nf", "notification"},
+        {"hh", "progress event"},
+        {"designEvents.add", "design event"},
+        {"levelEvents.begin", "level begun"},
+        {"levelEvents.finish", "level finished"},
     };
 
     if (kQuestions.contains(method)) return kQuestions.at(method)(*this, arguments);

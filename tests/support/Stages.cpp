@@ -21,6 +21,7 @@ void HaveEarned(int exponent) {
     GameDataUtils.m_LifetimeEarnings = BigInteger::Pow(10, exponent);
     GameDataUtils.m_TotalMoney = GameDataUtils.m_AllWorldTotalMoney = GameDataUtils.m_LifetimeEarnings;
     GameController::UnLockTower();
+    GameDataUtils.m_CurrentTowerIndex = 0;
     // No share prompt is left waiting.
     for (auto& [name, isStillToCome] : GameDataUtils.isFirstReachDict) {
         if (name != "isFirstSetDefaultName") isStillToCome = 0;
