@@ -29,6 +29,13 @@ void HaveEarned(int exponent) {
     GameDataUtils.isFirstReachLine5 = 0;
 }
 
+void HaveFame(int held, int extra) {
+    GameDataUtils.m_CurrentPrestige = held;
+    GameDataUtils.m_ExtraPrestige = extra;
+    GameDataUtils.m_PrestigeConversionProfitMul = 20;
+    GameDataUtils.m_AllMulDic["PrestigeProfit"].assign(kLineCount, 1'000'000 + GameController::TotalPrestige() * 20);
+}
+
 void Started() {
     Finish({GuideType::normal});
     OpenLines(1, 2, false);
@@ -43,7 +50,7 @@ void Mid() {
     OpenLines(4, 10, true);
     HaveEarned(14);
     GameDataUtils.m_ReSetCount = 1;
-    GameDataUtils.m_ExtraPrestige = 100'000;
+    HaveFame(0, 100'000);
     GameDataUtils.m_CurrentMoney = 50'000'000;
     GameDataUtils.m_CurrentDiamondNum = 50;
 }
@@ -55,7 +62,7 @@ void Late() {
     OpenLines(kLineCount, 10, true);
     HaveEarned(21);
     GameDataUtils.m_ReSetCount = 3;
-    GameDataUtils.m_CurrentPrestige = 1'000'000;
+    HaveFame(1'000'000, 100'000);
     GameDataUtils.m_CurrentMoney = BigInteger::Pow(10, 15);
     GameDataUtils.m_CurrentDiamondNum = 500;
     GameDataUtils.m_CurrentGoldTicket = 200;
