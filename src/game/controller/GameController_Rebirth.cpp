@@ -1,5 +1,6 @@
 #include "engine/core/Log.h"
 #include "framework/events/CEventMonitor.h"
+#include "framework/panels/WindowSwitch.h"
 #include "game/controller/GameController.h"
 #include "mainscreen/hud/UIFixedUIMain.h"
 #include "mainscreen/menu/UIMenuNavigation.h"
@@ -94,7 +95,9 @@ void GameController::ReSetData() {
     GameDataUtils.m_PrestigeConversionProfitMul = ConversionProfitMul;
     ApplyFameToLines();
     Events::DisPatchEvent("ReSetAllProductionData");
-    for (const char* panel : {"UI_ReSetPanel", "UI_RiseWarningPanel", "UI_RiseFamePanel"}) ClosePanelNotAnim(panel);
+    for (const char* panel : {"UI_ReSetPanel", "UI_RiseWarningPanel", "UI_RiseFamePanel"}) {
+        if (WindowSwitch::instance->MPanelDic().contains(panel)) ClosePanelNotAnim(panel);
+    }
     hasNewTower = UnLockTower();
     EndEra(false);
 }

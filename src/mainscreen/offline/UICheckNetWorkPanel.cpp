@@ -76,6 +76,7 @@ void UICheckNetWorkPanel::CheckNetWork() {
 
 // Every time source that answers calls this. The first finds the callbacks, and the others only update the cooldowns.
 void UICheckNetWorkPanel::OnTime(DateTime networkTime) {
+    if (IsShown() && !timeIsActive) return;  // a late answer to the check before this one
     if (IsShown() && WindowSwitch::instance->IsCloseInProgress()) {
         // The gate's own close would be ignored now, and leave it over the screen for good.
         return Scheduler().Schedule({this, [=, this] { OnTime(networkTime); }}, kWaitForOtherClose);
