@@ -30,6 +30,8 @@ void ChoseItem::UpdateContent(int dataIndex) {
 void ChoseItem::UpdatePosition(float position) {
     const auto animation = Get<Animation>();
     animation->Pose("scroll", position * animation->Length("scroll"));
+    // The neighbours' buttons peep in at the sides, but only the card in the middle takes presses.
+    m_Node->SetBlocksRaycasts(std::abs(position - 0.5f) < 0.1f);
 }
 
 void ChoseItem::ShowPicture() const {

@@ -1,0 +1,142 @@
+#include <gtest/gtest.h>
+
+#include "game/controller/GameController.h"
+#include "state/GameDataUtils.h"
+#include "support/HeadlessGame.h"
+#include "support/Stages.h"
+#include "world/hub/MapRoot.h"
+
+namespace {
+
+/// A line's factor in millionths, with "none" as one million.
+int64_t Factor(const std::string& kind, int line) {
+    const int64_t stored = GameDataUtils.m_AllMulDic.at(kind).at(line).ToInt64();
+    return stored > 1 ? stored : 1'000'000;
+}
+
+float TimeLeft(const std::string& buff, int line) { return GameDataUtils.m_buffNodeList.at(line).at(buff).Duration; }
+
+void Give(const std::string& buff, double value, int line, float seconds) {
+    MapRoot::Instance()->AddDefineBuff(buff, value, line, seconds, false, seconds > 0);
+}
+
+TEST(Buffs, ARunningBuffOnlyGetsLongerAndEndsWithoutATrace) {
+    HeadlessGame game;
+    Give("ADSBuffProfit", 3, -1, 2);
+    Give("ADSBuffProfit", 3, -1, 2);
+    EXPECT_EQ(Factor("ADSBuffProfit", 9), 3'000'000);
+    EXPECT_EQ(TimeLeft("ADSBuffProfit", 9), 4);
+
+    game.Wait(4.1f);
+    for (int line = 0; line < kLineCount; ++line) EXPECT_EQ(Factor("ADSBuffProfit", line), 1'000'000);
+    EXPECT_FALSE(MapRoot::IsAdsBuffRunning());
+}
+
+TEST(Buffs, TheLongerOfTwoPropsSurvivesTheShorter) {
+    struct Case {
+        const char* kind;
+        double brief, lasting;
+        int64_t both, survivor;
+    };
+    HeadlessGame game;
+    for (const Case& c :
+         {Case{"PropsProfit", 2, 3, 6'000'000, 3'000'000}, Case{"PropsDiscount", 30, 50, 350'000, 500'000}}) {
+        Give(c.kind, c.brief, 4, 1);
+        Give(c.kind, c.lasting, 4, 3);
+        EXPECT_EQ(Factor(c.kind, 4), c.both) << c.kind;
+        game.Wait(1.1f);
+        EXPECT_EQ(Factor(c.kind, 4), c.survivor) << c.kind;
+        game.Wait(2);
+        EXPECT_EQ(Factor(c.kind, 4), 1'000'000) << c.kind;
+    }
+}
+
+TEST(Buffs, LargeFactorsDoNotOverflow) {
+    HeadlessGame game;
+    Give("EquipProfit", 5000, 2, -1);
+    EXPECT_EQ(Factor("EquipProfit", 2), 5'000'000'000);
+    MapRoot::BuffOverDepachEvent("EquipProfit", 2);
+    EXPECT_EQ(Factor("EquipProfit", 2), 1'000'000);
+
+    GameDataUtils.battlePassMultiple = 1;
+    MapRoot::AddProfitMulAllLine(3000);
+    EXPECT_EQ(Factor("ShopProfit", 7), 3'001'000'000);
+}
+
+TEST(Buffs, EachWorldsFactorsFollowTheSharedTimers) {
+    HeadlessGame game;
+    Give("ADSBuffProfit", 3, -1, 600);
+    Give("PropsDiscount", 50, 1, 600);
+    game.GoToWorld(1);
+    EXPECT_EQ(Factor("ADSBuffProfit", 5), 3'000'000);
+    EXPECT_EQ(Factor("PropsDiscount", 1), 500'000);
+    EXPECT_EQ(TimeLeft("ADSBuffProfit", 9), TimeLeft("ADSBuffProfit", 0));
+
+    MapRoot::Instance()->ReduceAllBuffTime(600);
+    game.GoToWorld(0);
+    EXPECT_EQ(Factor("ADSBuffProfit", 5), 1'000'000);
+    EXPECT_EQ(Factor("PropsDiscount", 1), 1'000'000);
+}
+
+TEST(Buffs, ACounselorEndsCleanlyAfterAnotherWorldHasOverwrittenItsRecord) {
+    HeadlessGame game;
+    Give("ConsultantProfit", 9, 0, -1);
+    GameDataUtils.m_buffNodeList[0].at("ConsultantProfit").BuffTargetNum = 3;
+    MapRoot::BuffOverDepachEvent("ConsultantProfit", 0);
+    EXPECT_EQ(Factor("ConsultantProfit", 0), 1'000'000);
+}
+
+struct Skills : testing::Test {
+    static constexpr int kSpeed = 0;
+    static constexpr int kBoost = 1;
+    static constexpr int kDiscount = 2;
+    static constexpr int kFame = 11;
+
+    Skills() {
+        game.GoToWorld(1);
+        Stages::OpenLines(3, 10, true);
+    }
+    static const std::string& StateOf(int skill) { return GameDataUtils.VipSkillDataList.at(skill).CurrentState; }
+    static float& Cycle() { return GameDataUtils.m_ProductionData[kSpeed].OutTime; }
+
+    HeadlessGame game;
+};
+
+TEST_F(Skills, RunThenCoolDownAndLeaveTheLinesAsTheyWere) {
+    const float cycle = Cycle();
+    for (const int skill : {kSpeed, kBoost, kDiscount}) MapRoot::ActiveVipSkill(skill);
+    game.Restart(5);
+    game.GoToWorld(1);
+    EXPECT_FLOAT_EQ(Cycle(), cycle / 3);
+    EXPECT_EQ(Factor("EquipProfit", kBoost), 5'000'000);
+    EXPECT_EQ(Factor("EquipDiscount", kDiscount), 500'000);
+
+    MapRoot::Instance()->ReduceAllBuffTime(60);
+    EXPECT_FLOAT_EQ(Cycle(), cycle);
+    EXPECT_EQ(Factor("EquipProfit", kBoost), 1'000'000);
+    EXPECT_EQ(Factor("EquipDiscount", kDiscount), 1'000'000);
+    EXPECT_EQ(StateOf(kSpeed), "NotActive");
+
+    MapRoot::Instance()->ReduceAllBuffTime(300);
+    EXPECT_EQ(StateOf(kSpeed), "CanActive");
+    EXPECT_EQ(StateOf(kBoost), "NotActive");
+}
+
+TEST_F(Skills, SpeedAtTheShortestCycleRaisesProfit) {
+    Cycle() = 0.02f;
+    MapRoot::ActiveVipSkill(kSpeed);
+    EXPECT_EQ(Factor("EquipSpeedUp", kSpeed), 3'000'000);
+    MapRoot::VipSkillOverDepachEvent(kSpeed);
+    EXPECT_EQ(Factor("EquipSpeedUp", kSpeed), 1'000'000);
+}
+
+TEST_F(Skills, ARebirthEndsThemBeforeItResetsTheLines) {
+    MapRoot::ActiveVipSkill(kSpeed);
+    MapRoot::ActiveVipSkill(kFame);
+    Game().ReSetData();
+    EXPECT_EQ(GameDataUtils.m_PrestigeConversionProfitMul, 20);
+    EXPECT_FLOAT_EQ(Cycle(), GameDataUtils.m_WorldProductionData[kSpeed].OutTime);
+    EXPECT_EQ(StateOf(kFame), "CanActive");
+}
+
+}  // namespace
