@@ -79,9 +79,11 @@ Window::Window(Options options) : m_Options(std::move(options)) {
     if (!m_Options.icon.empty()) SetIcon(m_Window, Sprite::Load(m_Options.icon));
     m_Device = std::make_unique<WindowDevice>(m_Window);
     m_Renderer = std::make_unique<Renderer>(*m_Device);
+    Audio::Open();
 }
 
 Window::~Window() {
+    Audio::Close();
     m_Renderer.reset();
     m_Device.reset();
     SDL_DestroyWindow(m_Window);
@@ -89,7 +91,6 @@ Window::~Window() {
 }
 
 void Window::Run(Engine& engine) {
-    Audio::Open();
     auto lastFrame = SteadyClock::now() - kFrameTime;
     auto nextFrame = SteadyClock::now();
     while (!engine.IsQuitRequested()) {
@@ -104,6 +105,7 @@ void Window::Run(Engine& engine) {
         const auto now = SteadyClock::now();
         engine.RunFrame(
             std::min(std::chrono::duration<float>(now - std::exchange(lastFrame, now)).count(), kMaxFrameSeconds));
+        if (const std::string error = Log::TakeFatalError(); !error.empty()) throw StartupError(error);
         Present();
         ShowNotices(engine);
 
@@ -111,7 +113,6 @@ void Window::Run(Engine& engine) {
         std::this_thread::sleep_until(nextFrame);
     }
     engine.Quit();
-    Audio::Close();
 }
 
 void Window::Present() {

@@ -34,7 +34,8 @@ public:
     Window& operator=(const Window&) = delete;
     ~Window();
 
-    /// Runs frames until the window is closed, the process is told to end or the game asks to quit.
+    /// Runs frames until the window is closed, the process is told to end or the game asks to quit. Throws
+    /// StartupError, without saving, when a resource that the game needs cannot be read.
     void Run(Engine& engine);
     /// Draws the scene and shows it.
     void Present();

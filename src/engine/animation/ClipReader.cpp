@@ -75,20 +75,8 @@ float LastMoment(const Clip& clip) {
 
 }  // namespace
 
-ClipReader::ClipReader(std::string_view path, std::string_view rootTag)
-    : m_File(fmt::format("{}.xml", path)), m_Text(Resources::Read(path, ".xml")) {
-    const auto result = m_Document.load_buffer(m_Text.data(), m_Text.size());
-    if (!result) FailAt(result.offset, result.description());
+ClipReader::ClipReader(std::string_view path, std::string_view rootTag) : m_File(XmlFile::Load(path)) {
     if (Root().name() != rootTag) Fail(Root(), fmt::format("the root must be <{}>", rootTag));
-}
-
-void ClipReader::FailAt(ptrdiff_t offset, std::string_view message) const {
-    const auto end = m_Text.begin() + std::clamp<ptrdiff_t>(offset, 0, std::ssize(m_Text));
-    throw ResourceError(fmt::format("{}:{}: {}", m_File, 1 + std::count(m_Text.begin(), end, '\n'), message));
-}
-
-void ClipReader::Fail(pugi::xml_node element, std::string_view message) const {
-    FailAt(element.offset_debug(), message);
 }
 
 std::vector<float> ClipReader::Numbers(pugi::xml_node element, const char* attribute, size_t count) const {

@@ -6,6 +6,8 @@
 #include <mutex>
 #include <utility>
 
+#include "engine/core/Resources.h"
+
 namespace Log {
 namespace {
 
@@ -18,6 +20,7 @@ struct State {
     spdlog::logger logger{"tillhold", std::make_shared<spdlog::sinks::stderr_color_sink_st>()};
     Level threshold = Level::Warning;
     std::vector<std::string> faults;
+    std::string fatalError;
     std::vector<Capture*> captures;
 };
 
@@ -54,6 +57,17 @@ void SetThreshold(Level level) {
 std::vector<std::string> TakeFaults() {
     const std::scoped_lock lock(TheLog().mutex);
     return std::exchange(TheLog().faults, {});
+}
+
+void Abandoned(std::string_view what, const std::exception& error) {
+    Fault("{} was abandoned: {}", what, error.what());
+    const std::scoped_lock lock(TheLog().mutex);
+    if (dynamic_cast<const ResourceError*>(&error)) TheLog().fatalError = error.what();
+}
+
+std::string TakeFatalError() {
+    const std::scoped_lock lock(TheLog().mutex);
+    return std::exchange(TheLog().fatalError, {});
 }
 
 Capture::Capture() {

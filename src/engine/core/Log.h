@@ -24,6 +24,11 @@ void Write(Level level, std::string_view message);
 void SetThreshold(Level level);
 /// The faults logged since the last call.
 std::vector<std::string> TakeFaults();
+/// Logs as a fault that a callback was ended by an exception.
+void Abandoned(std::string_view what, const std::exception& error);
+/// The message of a ResourceError that has ended a callback, or "". Pictures, sounds and prefabs are only logged when
+/// they are missing, so this is a resource that the game cannot run without, such as a table.
+std::string TakeFatalError();
 
 template <class... Args>
 void Info(fmt::format_string<Args...> format, Args&&... args) {
@@ -65,6 +70,6 @@ void Guarded(std::string_view what, Function&& function) {
     try {
         function();
     } catch (const std::exception& error) {
-        Log::Fault("{} was abandoned: {}", what, error.what());
+        Log::Abandoned(what, error);
     }
 }

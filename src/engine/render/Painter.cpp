@@ -12,8 +12,9 @@ namespace {
 /// Pictures are rasterised for the window's scale times a power of two, and are magnified by up to this much.
 constexpr float kMaxMagnification = 1.25f;
 constexpr int kMaxDetailLevel = 3;
-/// Small glyphs are rasterised larger than they show, which keeps them crisp between pixels.
-constexpr float kGlyphOversampling = 1.4f;
+/// Glyphs and small sprites are rasterised larger than they show, which keeps them crisp between pixels.
+constexpr float kOversampling = 1.4f;
+constexpr float kSmallSpritePixels = 110;
 constexpr int kMaxGlyphPixels = 256;
 constexpr uint64_t kGlyphKey = uint64_t{1} << 63;
 
@@ -50,15 +51,17 @@ Color Painter::Shade(Color color) const {
 
 const AtlasRegion& Painter::RegionOf(const Sprite& sprite, float spriteScale) const {
     Atlas& atlas = m_Renderer.GetAtlas();
-    const int level = DetailLevel(spriteScale);
-    const auto keyAt = [&](int at) { return Atlas::Key(sprite.Id(), (at + kMaxDetailLevel) * 2 + m_Grey); };
-    if (const AtlasRegion* region = atlas.Find(keyAt(level))) return *region;
-
     const Vec2 size = sprite.Size();
-    const float scale = std::min(std::ldexp(m_Renderer.PixelScale(), level), Atlas::kMaxSide / std::max({size.x, size.y, 1.0f}));
+    const float longest = std::max({size.x, size.y, 1.0f});
+    const bool isSmall = longest * m_Renderer.PixelScale() < kSmallSpritePixels;
+    const int level = DetailLevel(spriteScale * (isSmall ? kOversampling : 1));
+    const Atlas::Key key(sprite.Id(), (level + kMaxDetailLevel) * 2 + m_Grey);
+    if (const AtlasRegion* region = atlas.Find(key)) return *region;
+
+    const float scale = std::min(std::ldexp(m_Renderer.PixelScale(), level), Atlas::kMaxSide / longest);
     Bitmap bitmap = sprite.Rasterize(scale);
     if (m_Grey) MakeGrey(bitmap);
-    return atlas.Add(keyAt(level), bitmap, size * scale);
+    return atlas.Add(key, bitmap, size * scale);
 }
 
 void Painter::DrawQuad(const AtlasRegion* region, const Rect& rect, Color color, const Rect& uv) const {
@@ -86,7 +89,8 @@ void Painter::DrawSliced(const Sprite& sprite, const Rect& rect, Color color, fl
     const Vec2 low{border.left, border.bottom};
     const Vec2 high{border.right, border.top};
     for (const int axis : {0, 1}) {
-        if (low[axis] + high[axis] > 0) borderScale = std::min(borderScale, rect.Size()[axis] / (low[axis] + high[axis]));
+        if (low[axis] + high[axis] > 0)
+            borderScale = std::min(borderScale, rect.Size()[axis] / (low[axis] + high[axis]));
     }
     const Vec2 size = sprite.Size();
     const std::array<Vec2, 4> cuts{rect.min, rect.min + low * borderScale, rect.max - high * borderScale, rect.max};
@@ -117,7 +121,8 @@ void Painter::DrawMesh(const Sprite& sprite, std::span<const Vertex> vertices, s
 void Painter::DrawGlyph(const Glyph& glyph, Vec2 pen, float fontSize, Color color, float outline) const {
     // Sizes go in steps of four pixels, so that texts of similar sizes share their glyphs.
     const float shown = std::ldexp(fontSize * m_Renderer.PixelScale(), DetailLevel(1));
-    const int pixels = std::clamp(Truncate(std::min(shown * kGlyphOversampling, shown + 12) / 4 + 0.5f) * 4, 8, kMaxGlyphPixels);
+    const int pixels =
+        std::clamp(Truncate(std::min(shown * kOversampling, shown + 12) / 4 + 0.5f) * 4, 8, kMaxGlyphPixels);
     const int outlineHalfPixels = std::min(Truncate(outline / fontSize * pixels * 2 + 0.5f), pixels);
 
     Atlas& atlas = m_Renderer.GetAtlas();

@@ -6,11 +6,10 @@
 #include <charconv>
 #include <map>
 #include <optional>
-#include <pugixml.hpp>
 #include <set>
 
 #include "engine/core/Resources.h"
-#include "engine/core/StaticReset.h"
+#include "engine/core/XmlFile.h"
 
 namespace {
 
@@ -26,12 +25,6 @@ constexpr int kMaxDepth = 40;
 constexpr std::string_view kDefaultStyle =
     R"(<g fill="#000000" stroke="none" stroke-width="1" stroke-linejoin="miter" stroke-linecap="butt">)";
 
-struct XmlFile {
-    std::string name;
-    std::string text;
-    pugi::xml_document document;
-};
-
 /// An element, and the file that its errors name and its "#id" references are looked up in.
 struct Element {
     const XmlFile* file = nullptr;
@@ -41,36 +34,14 @@ struct Element {
     std::string_view Tag() const { return node.name(); }
 };
 
-std::map<std::string, XmlFile>& Files() {
-    static std::map<std::string, XmlFile> files;
-    return files;
-}
-
-const StaticReset kReset([] { Files().clear(); });
-
-[[noreturn]] void Fail(const XmlFile& file, ptrdiff_t offset, std::string_view message) {
-    const auto end = file.text.begin() + std::clamp<ptrdiff_t>(offset, 0, std::ssize(file.text));
-    throw ResourceError(fmt::format("{}:{}: {}", file.name, 1 + std::count(file.text.begin(), end, '\n'), message));
-}
-
-[[noreturn]] void Fail(const Element& element, std::string_view message) {
-    Fail(*element.file, element.node.offset_debug(), message);
-}
+[[noreturn]] void Fail(const Element& element, std::string_view message) { element.file->Fail(element.node, message); }
 
 /// The root element of the file at exactly this path: a variant has to win over a file that is only a fallback.
 std::optional<Element> Open(const std::string& path, const std::string& extension) {
     const auto location = Resources::Locate(path, extension);
     if (!location || !location->string().ends_with('/' + path + extension)) return std::nullopt;
-    XmlFile& file = Files()[*location];
-    if (!file.document.document_element()) {
-        file.name = path + extension;
-        file.text = Resources::Read(path, extension);
-        if (const auto result = file.document.load_buffer(file.text.data(), file.text.size()); !result) {
-            file.document.reset();
-            Fail(file, result.offset, result.description());
-        }
-    }
-    return Element{&file, file.document.document_element()};
+    const XmlFile& file = XmlFile::Load(path, extension);
+    return Element{&file, file.Root()};
 }
 
 /// The `<svg>` or `<sprite>` element that defines a sprite.
@@ -98,7 +69,7 @@ Element Resolve(std::string_view reference, const Element& user) {
     const Element owner = hash == 0 ? user : RequireSprite(reference.substr(0, hash), user);
     if (hash == std::string_view::npos) return owner;
     const std::string_view id = reference.substr(hash + 1);
-    const auto node = owner.file->document.find_node([id](auto other) { return id == other.attribute("id").value(); });
+    const auto node = owner.node.root().find_node([id](auto other) { return id == other.attribute("id").value(); });
     if (!node || id.empty()) Fail(user, fmt::format("there is no element '{}'", reference));
     return {owner.file, node};
 }

@@ -35,7 +35,7 @@ void Component::RunHook(std::string_view name, void (Component::*hook)()) {
     try {
         (this->*hook)();
     } catch (const std::exception& error) {
-        Log::Fault("{} of {} was abandoned: {}", name, m_Node->Path(), error.what());
+        Log::Abandoned(fmt::format("{} of {}", name, m_Node->Path()), error);
     }
 }
 

@@ -2,47 +2,16 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <pugixml.hpp>
 
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Strings.h"
+#include "engine/core/XmlFile.h"
 #include "engine/scene/NodeTemplate.h"
 
 namespace {
 
 constexpr int kMaxIncludeDepth = 24;
-
-/// A parsed file that can tell the line of each of its elements.
-class XmlFile {
-public:
-    explicit XmlFile(std::string_view path) : m_Path(path) {
-        const std::string text = Resources::Read(path, ".xml");
-        for (size_t at = text.find('\n'); at != std::string::npos; at = text.find('\n', at + 1)) {
-            m_LineEnds.push_back(static_cast<ptrdiff_t>(at));
-        }
-        const pugi::xml_parse_result result = m_Document.load_buffer(text.data(), text.size());
-        if (!result) throw ResourceError(fmt::format("{}: {}", Place(result.offset), result.description()));
-    }
-
-    static const XmlFile& Load(std::string_view path) {
-        static std::map<std::string, std::unique_ptr<XmlFile>, std::less<>> files;
-        auto found = files.find(path);
-        if (found == files.end()) found = files.emplace(path, std::make_unique<XmlFile>(path)).first;
-        return *found->second;
-    }
-
-    pugi::xml_node Root() const { return m_Document.document_element(); }
-    std::string Name() const { return m_Path.substr(m_Path.rfind('/') + 1); }
-    std::string Place(ptrdiff_t offset) const {
-        return fmt::format("{}.xml:{}", m_Path, std::ranges::lower_bound(m_LineEnds, offset) - m_LineEnds.begin() + 1);
-    }
-
-private:
-    std::string m_Path;
-    std::vector<ptrdiff_t> m_LineEnds;
-    pugi::xml_document m_Document;
-};
 
 std::optional<std::string> Extract(std::vector<Attribute>& attributes, std::string_view name) {
     const auto found = std::ranges::find(attributes, name, &Attribute::name);
@@ -71,7 +40,11 @@ void Override(NodeTemplate& node, std::vector<Attribute> attributes) {
 class Reader {
 public:
     Reader(std::string_view path, const PrefabVariables& globals, int depth)
-        : m_File(XmlFile::Load(path)), m_Globals(globals), m_Variables(globals), m_Depth(depth) {}
+        : m_File(XmlFile::Load(path)),
+          m_Name(path.substr(path.rfind('/') + 1)),
+          m_Globals(globals),
+          m_Variables(globals),
+          m_Depth(depth) {}
 
     /// Takes the file's parameters out of `arguments`.
     std::shared_ptr<NodeTemplate> Read(std::vector<Attribute>& arguments) {
@@ -82,20 +55,16 @@ public:
             m_Variables[name] = given ? *given : Expand(parameter, parameter.attribute("value").value());
         }
         std::vector<Attribute> attributes = AttributesOf(root);
-        const std::string name = Extract(attributes, "name").value_or(m_File.Name());
+        const std::string name = Extract(attributes, "name").value_or(m_Name);
         return ReadNode(root, name, std::move(attributes), &arguments);
     }
 
 private:
-    [[noreturn]] void Fail(pugi::xml_node element, std::string_view message) const {
-        throw ResourceError(fmt::format("{}: {}", m_File.Place(element.offset_debug()), message));
-    }
-
     /// "name", "name*2", "name*2-30" or "name+1".
     std::string Evaluate(pugi::xml_node element, const std::string& expression) const {
         const size_t nameEnd = expression.find_first_of("*+-");
         const auto variable = m_Variables.find(expression.substr(0, nameEnd));
-        if (variable == m_Variables.end()) Fail(element, fmt::format("unknown variable $({})", expression));
+        if (variable == m_Variables.end()) m_File.Fail(element, fmt::format("unknown variable $({})", expression));
         if (nameEnd == std::string::npos) return variable->second;
 
         const auto number = Strings::ParseDouble(variable->second);
@@ -107,14 +76,14 @@ private:
             rest = end;
         }
         const auto offset = *rest ? Strings::ParseDouble(rest) : 0.0;
-        if (!number || !offset) Fail(element, fmt::format("cannot compute $({})", expression));
+        if (!number || !offset) m_File.Fail(element, fmt::format("cannot compute $({})", expression));
         return Strings::FromDouble(*number * factor + *offset);
     }
 
     std::string Expand(pugi::xml_node element, std::string text) const {
         for (size_t at = text.find("$("); at != std::string::npos; at = text.find("$(", at)) {
             const size_t end = text.find(')', at);
-            if (end == std::string::npos) Fail(element, "$( is not closed");
+            if (end == std::string::npos) m_File.Fail(element, "$( is not closed");
             const std::string value = Evaluate(element, text.substr(at + 2, end - at - 2));
             text.replace(at, end - at + 1, value);
             at += value.size();
@@ -123,7 +92,7 @@ private:
     }
 
     std::vector<Attribute> AttributesOf(pugi::xml_node element) const {
-        const std::string origin = m_File.Place(element.offset_debug());
+        const std::string origin = m_File.PlaceOf(element);
         std::vector<Attribute> attributes;
         for (const pugi::xml_attribute attribute : element.attributes()) {
             attributes.push_back({attribute.name(), Expand(element, attribute.value()), origin});
@@ -133,13 +102,13 @@ private:
 
     std::string Require(pugi::xml_node element, std::vector<Attribute>& attributes, std::string_view name) const {
         const auto value = Extract(attributes, name);
-        if (!value) Fail(element, fmt::format("<{}> needs {}=\"...\"", element.name(), name));
+        if (!value) m_File.Fail(element, fmt::format("<{}> needs {}=\"...\"", element.name(), name));
         return *value;
     }
 
     ComponentType::Factory FactoryOf(pugi::xml_node element) const {
         const ComponentType::Factory factory = ComponentType::Find(element.name());
-        if (!factory) Fail(element, fmt::format("<{}> is not a component, or lacks a name", element.name()));
+        if (!factory) m_File.Fail(element, fmt::format("<{}> is not a component, or lacks a name", element.name()));
         return factory;
     }
 
@@ -151,8 +120,8 @@ private:
         if (tag == "Prefab" || Strings::Contains(tag, ".")) {
             const std::string source =
                 tag == "Prefab" ? Require(element, attributes, "src") : "Prefabs/" + Strings::Replace(tag, ".", "/");
-            if (m_Depth >= kMaxIncludeDepth) Fail(element, source + " includes itself");
-            if (!Resources::Locate(source, ".xml")) Fail(element, "there is no prefab " + source);
+            if (m_Depth >= kMaxIncludeDepth) m_File.Fail(element, source + " includes itself");
+            if (!Resources::Locate(source, ".xml")) m_File.Fail(element, "there is no prefab " + source);
             if (inherited) Merge(attributes, *inherited);
             node = Reader(source, m_Globals, m_Depth + 1).Read(attributes);
             if (inherited) {
@@ -164,7 +133,7 @@ private:
             node->components.push_back({FactoryOf(element)});
         }
         node->name = std::move(name);
-        node->origin = m_File.Place(element.offset_debug());
+        node->origin = m_File.PlaceOf(element);
         Override(*node, std::move(attributes));
         ReadChildren(element, *node);
         return node;
@@ -196,7 +165,8 @@ private:
 
     void AddComponent(pugi::xml_node element, std::vector<Attribute> attributes, NodeTemplate& node) const {
         const ComponentType::Factory factory = FactoryOf(element);
-        if (element.first_child()) Fail(element, fmt::format("<{}> has children, so it needs a name", element.name()));
+        if (element.first_child())
+            m_File.Fail(element, fmt::format("<{}> has children, so it needs a name", element.name()));
         const auto existing = std::ranges::find(node.components, factory, &ComponentTemplate::factory);
         if (existing == node.components.end()) return node.components.push_back({factory, std::move(attributes)});
         for (const Attribute& attribute : attributes) {
@@ -235,12 +205,12 @@ private:
         for (const std::string& name : Strings::Split(path, '/')) {
             if (name.empty()) continue;
             const auto found = std::ranges::find(target->children, name, &NodeTemplate::name);
-            if (found == target->children.end()) Fail(element, fmt::format("there is no node \"{}\"", path));
+            if (found == target->children.end()) m_File.Fail(element, fmt::format("there is no node \"{}\"", path));
             position = found - target->children.begin();
             parent = std::exchange(target, found->get());
         }
         if (std::string_view(element.name()) == "Remove") {
-            if (!parent) Fail(element, "a node cannot remove itself");
+            if (!parent) m_File.Fail(element, "a node cannot remove itself");
             parent->children.erase(parent->children.begin() + position);
             return;
         }
@@ -259,6 +229,7 @@ private:
     }
 
     const XmlFile& m_File;
+    std::string m_Name;
     const PrefabVariables& m_Globals;
     PrefabVariables m_Variables;
     int m_Depth;
