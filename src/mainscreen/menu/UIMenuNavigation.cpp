@@ -79,11 +79,13 @@ void UIMenuNavigation::OpenPanelCtrl(std::string_view key) {
     const MenuButton* button =
         key == kBoosterPromotionKey ? &ButtonOf(MenuBtnType::Booster) : FindButton(&MenuButton::panelKey, key);
     if (OpenState || !button) return;
+    // A page that was closed without its clip has not said so.
+    if (GameController::isInUIMenuNavigation()) currentTriggerType.clear();
     // While a dialog closes, the open panel could not: the menu would wait for it for ever.
     if (!currentTriggerType.empty() && WindowSwitch::instance->IsCloseInProgress()) return;
     if (key == currentTriggerType) return CloseMenuPanel();
 
-    const bool switches = !currentTriggerType.empty() && !GameController::isInUIMenuNavigation();
+    const bool switches = !currentTriggerType.empty();
     if (switches) {
         CheckCloseUpgradePanelRedPoint();
         Game().CloseCurrentPanelNotAnim();
