@@ -23,6 +23,7 @@ void PlayMainMusic(float volume) {
 void UIBeginPanel::StartBeginAnim() {
     GameController::GAEvent("newPlayer_CGstart");
     isEnd = false;
+    Get<Animation>()->Pose({}, 0);
     PlayMainMusic(0);
     PlayScene(0);
 }

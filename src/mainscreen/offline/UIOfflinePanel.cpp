@@ -135,8 +135,6 @@ void UIOfflinePanel::OnceGemBtnEvent() {
 void UIOfflinePanel::OnDiamondsConfirmed() {
     if (!ActOnce()) return;
     Report("offline_diamondWin_sure");
-    // Past the guard, so that this panel's own close is not ignored while the question's clip plays.
-    WindowSwitch::instance->CloseWindow("UI_ExpandDiamondPanel", true);
     GameController::SubDiamond(kDiamondCost);
     openGetRewardNumTips(kDiamondFactor);
 }
@@ -158,5 +156,6 @@ void UIOfflinePanel::openGetRewardNumTips(int mul) {
     } else {
         Game().OpenOfflineRewardPanel(m_Amount * mul, moneyFlySize, mul);
     }
-    Close();
+    // An ordinary close would be ignored while the question about the diamonds plays its own closing clip.
+    WindowSwitch::instance->CloseWindow(m_Node->Name(), true);
 }
