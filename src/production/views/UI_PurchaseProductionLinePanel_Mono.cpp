@@ -23,7 +23,10 @@ void UI_PurchaseProductionLinePanel_Mono::OnShow(int way) {
 
 void UI_PurchaseProductionLinePanel_Mono::OnDiamondButtonClick() {
     Report("event_payProduction_crystal_click_");
-    if (!GameController::EnoughDiamond(kDiamondPrice)) return;
+    if (!GameController::EnoughDiamond(kDiamondPrice)) {
+        Game().OpenNoEnoughtDiamondPanel();
+        return;
+    }
     if (!ActOnce()) return;
     GameController::SubDiamond(kDiamondPrice);
     Success();
