@@ -23,6 +23,8 @@ REGISTER_COMPONENT(UIProductionLineItem);
 namespace {
 
 constexpr float kIconScale = 0.7f;
+/// The spark rides on the end of the bar, once that is long enough to carry it.
+constexpr float kSparkFrom = 0.06f;
 /// A row that has been moved this far aside stands still.
 constexpr float kMovedAside = 500;
 constexpr float kHoldDelay = 0.8f;
@@ -226,7 +228,7 @@ void UIProductionLineItem::ContinuousLevelUP() {
 void UIProductionLineItem::ShowProgress() {
     const float progress = m_Cycle.Progress(ItemData);
     m_CycleBar->SetFillAmount(progress);
-    m_Spark->SetActive(progress > 0 && progress < 1);
+    m_Spark->SetActive(progress > kSparkFrom && progress < 1);
     m_Spark->SetAnchors({progress, 0.5f}, {progress, 0.5f});
 }
 
