@@ -75,8 +75,8 @@ void UIProductionLineItem::Awake() {
 
 void UIProductionLineItem::WireButtons() {
     const auto tap = [this](const Ref<Button>& button, void (UIProductionLineItem::*action)()) {
-        GameController::AddButtonEventTrigger(button->GetNode(), {this, [this] { m_PressPosition = Input::Position(); }},
-                                              {});
+        GameController::AddButtonEventTrigger(button->GetNode(),
+                                              {this, [this] { m_PressPosition = Input::Position(); }}, {});
         return Callback<>(this, [this, action] {
             if (!IsDragging()) (this->*action)();
         });
@@ -329,6 +329,7 @@ void UIProductionLineItem::UpdateLockStatus() {
 
 void UIProductionLineItem::SwitchLockMask(bool active) {
     Find("Floor")->SetActive(!active);
+    Find("BackGroup")->SetActive(!active);
     const bool shut = m_LockMask->IsActiveSelf() && !m_Opening.IsRunning();
     if (shut == active) return;
 
