@@ -4,7 +4,7 @@
 set -euo pipefail
 game=$1
 data=$(mktemp -d)
-trap 'kill -9 "${pid:-}" 2>/dev/null; rm -rf "$data"' EXIT
+trap 'kill -9 "${pid:-}" 2>/dev/null || true; rm -rf "$data"' EXIT
 export SDL_AUDIODRIVER=dummy LANG=C.UTF-8
 
 fail() {
@@ -27,14 +27,21 @@ window=$(timeout 30 xdotool search --sync --name '^Tillhold$') || fail "no windo
 refuses "already" "$game" --data "$data/save"
 refuses "no display" env -u DISPLAY -u WAYLAND_DISPLAY "$game" --data "$data/other"
 
-# A new player gets the intro, and only a click on Skip ends it this soon.
-for _ in $(seq 60); do
-    grep -q "$INTRO_ENDED" "$data/log" && break
-    xdotool mousemove --window "$window" 460 50 click 1
-    sleep 0.5
+# Skips the intro and opens the first shop, which the host's analytics log then reports.
+skip_button='455 915'
+first_shop='270 615'
+for _ in $(seq 120); do
+    grep -qs 'reset0_unlock1' "$data/save/host.log" && break
+    for point in "$skip_button" "$first_shop"; do
+        xdotool mousemove --window "$window" $point click 1
+        sleep 0.25
+    done
 done
 
 kill -TERM "$pid"
 wait "$pid" || fail "the game ended with status $?"
 grep -q ' critical ' "$data/log" && fail "the game logged a fault"
+level=$(sqlite3 "$data/save/preferences.db" \
+    "SELECT json_extract(value, '\$[0].Level') FROM preferences WHERE key = 'UserProductionData0'")
+((${level:-0} > 0)) || fail "the save does not hold the shop that was opened"
 echo "window test: passed"

@@ -118,8 +118,7 @@ std::optional<std::string> FromBase64(std::string_view text) {
 
     std::string bytes(compact.size() / 4 * 3, '\0');
     if (EVP_DecodeBlock(Buffer(bytes), Bytes(compact), SizeOf(compact)) != SizeOf(bytes)) return std::nullopt;
-    bytes.resize(bytes.size() - padding);
-    return bytes;
+    return bytes.substr(0, bytes.size() - padding);
 }
 
 std::string DesEncrypt(std::string_view bytes, std::string_view key) { return RunDes(bytes, key, true).value(); }
