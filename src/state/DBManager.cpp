@@ -119,16 +119,20 @@ void DBManager::RunLoadPass(Pass pass) {
     loadedWorld = GameDataUtils.CurrentWorld;
 }
 
+bool DBManager::IsWorldLoaded() { return loadedWorld == GameDataUtils.CurrentWorld; }
+
 void DBManager::SaveData() {
-    if (loadedWorld != GameDataUtils.CurrentWorld) return;
+    if (!IsWorldLoaded()) return;
     JsonObject values;
-    for (const auto save :
-         {SaveUserData, SaveActivityData, SaveActivityMissionData, SaveNetWrokTime, SaveProductionAllMulDic,
-          SaveUserProductionData, SaveBuffNodeData, SavePlayerUpgradeData, SaveUnlockTowerData, SaveBoosterData,
-          SaveUserPropsInfor, SaveMailDataInfo, SaveNewPlayerGuideData, SavePlayerGuideDicData, SaveMap2VipSkill,
-          SaveRankItemInfo, SaveInvitePanelInfo, SaveIsFirstData, SaveInviteInfo, SaveStatisticsData_New,
-          SaveGameEventConfigs, SaveActivityDesignData, SavaTreasureChestData, SaveBattlePassData,
-          SavaCurrentActivityID, SavaBattlePassMultiple, SaveBattlePassRewardData}) {
+    for (const auto save : {SaveUserData,           SaveActivityData,        SaveActivityMissionData,
+                            SaveNetWrokTime,        SaveProductionAllMulDic, SaveUserProductionData,
+                            SaveBuffNodeData,       SavePlayerUpgradeData,   SaveUnlockTowerData,
+                            SaveBoosterData,        SaveUserPropsInfor,      SaveMailDataInfo,
+                            SaveNewPlayerGuideData, SavePlayerGuideDicData,  SaveMap2VipSkill,
+                            SaveRankItemInfo,       SaveInvitePanelInfo,     SaveIsFirstData,
+                            SaveInviteInfo,         SaveStatisticsData_New,  SaveGameEventConfigs,
+                            SaveActivityDesignData, SavaTreasureChestData,   SaveBattlePassData,
+                            SavaCurrentActivityID,  SavaBattlePassMultiple,  SaveBattlePassRewardData}) {
         save(values);
     }
     SaveGeneralData();

@@ -24,8 +24,10 @@ public:
     static void StartLoading();
     /// Loads what differs between worlds, for the world that was last saved with the general section.
     static void ChangeWorldLoadData();
-    /// Saves everything. Does nothing before the first load, or between choosing a new world and loading it.
+    /// Saves everything. Does nothing unless a world is loaded.
     static void SaveData();
+    /// False before the first load, and between choosing a new world and loading it.
+    static bool IsWorldLoaded();
     void OnApplicationQuit() override;
 
     /// A table under Configs/.

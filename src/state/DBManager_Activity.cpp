@@ -1,3 +1,4 @@
+#include "events/schedule/ActivityController.h"
 #include "framework/loop/TimeHelper.h"
 #include "state/storage/Storage.h"
 
@@ -142,6 +143,7 @@ void DBManager::LoadActivityData() {
 
 void DBManager::SaveActivityData(JsonObject& out) {
     GameDataUtils.ExitGameTime = TimeHelper::ConvertDateTimeInt(Clock::Now());
+    GameDataUtils.IsInActivityWhenExit = ActivityController::Instance().isInActivity;
     SaveActivityScore(out);
     out.Set(kActivityKey, WriteRecord(GameDataUtils, ActivityForm).Dump());
 }
@@ -187,7 +189,8 @@ void DBManager::SaveActivityDesignData(JsonObject& out) {
 
 void DBManager::LoadCurrentActivityID() {
     constexpr auto& worlds = GameState::ActivityScenes;
-    GameDataUtils.m_CurrentActivityID = ReadStoredInt(kCurrentEventKey, worlds.front(), {worlds.front(), worlds.back()});
+    GameDataUtils.m_CurrentActivityID =
+        ReadStoredInt(kCurrentEventKey, worlds.front(), {worlds.front(), worlds.back()});
 }
 
 void DBManager::SavaCurrentActivityID(JsonObject& out) { out.Set(kCurrentEventKey, GameDataUtils.m_CurrentActivityID); }

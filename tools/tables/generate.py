@@ -13,6 +13,7 @@ import lines
 import milestones
 import missions
 import props
+import rivals
 import tuning
 import upgrades
 
@@ -44,6 +45,7 @@ def tables():
     for folder, world in zip(missions.FOLDERS, tuning.WORLDS[2:]):
         for name, rows in missions.tables(world):
             yield f"{folder}/{name}", {"data": rows}
+    yield from rivals.tables()
 
 
 def render(rows):

@@ -10,6 +10,14 @@
 #include "engine/scene/Coroutine.h"
 #include "events/rivals/RankRecords.h"
 
+/// A row of the timing table, with the first event's start.
+struct ActivityInfo {
+    std::string ID;
+    std::string EventStartTime;
+    std::string EventDuration;
+    std::string EventCD;
+};
+
 /// The clock of the recurring event, and its board of generated rivals. It outlives every scene.
 ///
 /// A player's first event starts when they become eligible, and a special cooldown may follow it: that is first-play
@@ -26,6 +34,8 @@ public:
     void StartFirstActivity();
     /// Sets the schedule and every rival by the clock, and starts or ends an event that is due.
     void CorrectionTime();
+    /// In the main world, offers the rank reward of an event that has ended, also once the next one runs.
+    static void OfferRankReward();
 
     /// An event is running.
     bool isInActivity = false;
@@ -73,4 +83,77 @@ public:
     std::vector<RankAIConfig> rankAIConfigList;
     std::vector<RankAINameConfig> rankAINameConfigList;
     std::vector<RankRewardConfig> rankRewardConfigList;
+
+private:
+    /// The text of a table. A missing or empty one is logged.
+    static std::optional<std::string> ReadConfig(const std::string& path);
+    /// The event that the player last took part in is over, and they have not entered another.
+    static bool HasPlayedEventEnded();
+
+    void UpdateTimeFirstPlay();
+    void TimekeepingFirstPlay();
+    void TickFirstPlay();
+    void JudgeActivityStateFirstPlay();
+    void ActivityStartFirst();
+    void ActivityOverFirst();
+
+    void UpdateTime();
+    void Timekeeping();
+    void JudgeActivityState();
+    void ActivityStart();
+    void ActivityOver();
+
+    void JudgeOfflineTime();
+    void AnnounceEnd();
+    static void ClearActivityData();
+    static void ChangedCurrentActivityID();
+    int64_t Cycle() const { return duringTime + cdTime; }
+    std::optional<int64_t> SecondsToWait() const;
+
+    int64_t BoardTime() const;
+    std::string NameOf(int rivalID);
+    std::string GetAIName() const;
+    RankAIConfig RankPlayer();
+    void SameScorePriorityPlayer();
+    void UpdatePlayerReward(int place) const;
+    static void SetPlayerRankPosData(int place);
+    void ReducePlayerRankPos();
+    void RefreshRivals();
+
+    std::vector<ActivityInfo> ActivityInfoList;
+    int64_t duringTime = 0;
+    int64_t cdTime = 0;
+
+    /// First-play mode: the moment from which the first event may start, and whether that has come.
+    int64_t startTime = 0;
+    bool isActivityStart = false;
+    int64_t waitStartTime_FirstPlay = 0;
+    int64_t passTime_FirstPlay = 0;
+    int64_t specialCDPassTime = 0;
+    Routine timer_FirstPlay;
+
+    /// Normal mode. passTime counts from GameDataUtils.normalStartTime.
+    int64_t passTime = 0;
+    int64_t remainTime = 0;
+    int64_t waitStartTime = 0;
+    Routine timer;
+
+    /// The event's elapsed time, as of the last time that the board was told.
+    int64_t activityPassTime = 0;
+
+    /// Best first, with the player's row.
+    std::vector<RankAIConfig> rankDataList;
+    /// The names given before an event world is entered. After that they go into the saved table.
+    OrderedMap<int, std::string> rankAINameDIC;
+    bool m_UsesSavedNames = false;
+    int playerRankPos = 0;
+    int reducePosCount = 0;
+    std::optional<int> lastPlayerScore;
+    /// The rivals that a partial refresh moves.
+    int forntIndex = 0;
+    int backIndex = 0;
+    /// Minutes since every rival moved, and minutes that the player has spent beyond the listed places.
+    int addScoreTimer = 0;
+    int reduceRankTimer = 0;
+    Routine refreshAI;
 };

@@ -527,9 +527,25 @@ public:
     // Prize wheel and treasure hunt (GameController_PanelsMiniGames.cpp)
     void OpenUpdateDayJumpTimePanel(int day, Callback<> callback, const std::string& timeID);
 
-    // Event worlds and missions (GameController_PanelsEvents.cpp)
+    // Event worlds and the monthly pass (GameController_PanelsEvents.cpp). The first two open in an event world only.
+    void OpenEventDesPanel();
+    Ref<class UIEventDescribePanel> uIEventDescribePanel;
+    void OpenUIActivityInTheEndPanel_Mono();
+    void OpenActivityRankPanel();
+    Ref<class UIActivityRankPanel> uIActivityRankPanel;
+    void OpenActivityRankDesPanel();
+    Ref<class UIActivityRankDesPanel> uIActivityRankDesPanel;
+    void OpenActivityRankRewardDesPanel();
+    Ref<class UIActivityRankRewardDesPanel> uIActivityRankRewardDesPanel;
+    /// Unless `imposed`, only in the main world, with a reward pending and no event running.
+    void OpenActivityRankRewardGetPanel(bool imposed);
+    Ref<class UIActivityRankRewardGetPanel> uIActivityRankRewardGetPanel;
+    void OpenBattlePassPanel();
+    Ref<class UIBattlePassPanel> BattlePassPanel;
+    void OpenBattlePassPayPanel();
+    Ref<class UIBattlePassPay> battlePassPay;
 
-    // Monthly pass and promotions (GameController_PanelsPromotions.cpp)
+    // Promotions (GameController_PanelsPromotions.cpp)
     void OpenEventPromotePanel(const GameEventData& eventdata, int64_t currentDuration);
 
     // Mail and shop (GameController_PanelsShop.cpp)

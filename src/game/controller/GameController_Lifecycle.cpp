@@ -1,4 +1,5 @@
 #include "engine/core/Log.h"
+#include "events/schedule/ActivityController.h"
 #include "game/controller/GameController.h"
 #include "platform/sdk/SDKSupervisorDemo.h"
 #include "production/views/tower/UIMainFactory.h"
@@ -16,7 +17,7 @@ void Notify(const std::string& key, double delaySeconds) {
     const NotificationConfig* texts = GameDataUtils.localNotificationConfig.Find(key);
     if (!texts) return Log::Error("There is no notification \"{}\"", key);
     Sdk().SendNotification(key, GameDataUtils.GetUnitLanguageStr(texts->title),
-                                              GameDataUtils.GetUnitLanguageStr(texts->content), Truncate(delaySeconds));
+                           GameDataUtils.GetUnitLanguageStr(texts->content), Truncate(delaySeconds));
 }
 
 void SendNotificationAction(const NetWorkCDData& cooldown, const std::string& key) {
@@ -59,6 +60,7 @@ void GameController::CheckNetWork() {
 }
 
 void GameController::CheckOfflineGather(bool isShowGatherUI) {
+    ActivityController::Instance().CorrectionTime();
     isSwitch = true;
     PayDeferredOfflineMoney();
     if (!WebReuqestJudge(isShowGatherUI)) return;

@@ -1,4 +1,6 @@
+#include "events/pass/UIBattlePassPanel.h"
 #include "game/controller/GameController.h"
+#include "mainscreen/hud/UIFixedUIMain.h"
 #include "state/GameDataUtils.h"
 #include "world/hub/MapRoot.h"
 
@@ -36,7 +38,8 @@ Callback<> ThenShowTimeJump(const std::string& id, int days) {
 
 std::string ShopEventName(int row, bool eventActive) {
     if (row == kStarterPackRow) return "shop_starter";
-    return (eventActive ? "shopevent_" : "shop_") + std::to_string(GameDataUtils.DiamondShopInfoList.at(row).GetDiamondNum);
+    return (eventActive ? "shopevent_" : "shop_") +
+           std::to_string(GameDataUtils.DiamondShopInfoList.at(row).GetDiamondNum);
 }
 
 }  // namespace
@@ -113,6 +116,8 @@ void GameController::BuyAdvancedBattlePass(Callback<> callback) {
     GameDataUtils.IsPurchaser = true;
     GameDataUtils.userBattlePass.isUnlockAdvanced = true;
     callback();
+    if (BattlePassPanel) BattlePassPanel->UpdatePayReward();
+    if (FixedUIMain) FixedUIMain->UpdateBattlePassScore();
 }
 
 void GameController::GAEvent_SHOPClick(int index, bool eventActive) {

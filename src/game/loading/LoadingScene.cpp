@@ -5,6 +5,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"
 #include "engine/scene/Scenes.h"
+#include "events/schedule/ActivityController.h"
 #include "framework/assets/KXTextureManage.h"
 #include "game/loading/LoadPanel.h"
 #include "game/loading/LoadResourcesScript.h"
@@ -20,6 +21,7 @@ namespace {
 
 constexpr int kPreloadMark = 10;
 constexpr int kPlayerMark = 60;
+constexpr int kEventsMark = 70;
 
 /// No rows when the table is missing.
 JsonArray OptionalTable(std::string_view path) {
@@ -49,6 +51,10 @@ void LoadingScene::SetLoadingPercentage(int percentage) {
     LoadPanel->UpdateInitializingText(LoadingProgress::Step(percentage));
     if (percentage == kPreloadMark) LoadResourcesScript::Ins->StartLoad();
     if (percentage == kPlayerMark) LoadPlayer();
+    if (percentage == kEventsMark) {
+        ActivityController::Instance().AnalysisActivityTime();
+        ActivityController::Instance().AnalysisActivityRankJson();
+    }
 }
 
 void LoadingScene::LoadPlayer() {

@@ -5,6 +5,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "events/schedule/ActivityController.h"
 #include "game/controller/GameController.h"
 #include "state/GameDataUtils.h"
 
@@ -36,6 +37,14 @@ void UIOtherWorldPanel::OpenUpdatePanelInfo(int world, const std::string& iconNa
     m_Card->Find<Animation>("Turn_around")->PlayForward("Turn_around");
     if (GameController::IsOneWorld()) ShowEntryTexts();
     if (GameDataUtils.IsEventWorld()) ShowExitTexts();
+    UpdateActivityTime();
+}
+
+void UIOtherWorldPanel::UpdateActivityTime() const {
+    const ActivityController& schedule = ActivityController::Instance();
+    SetText("BackGroup/txt_ActivityTime",
+            schedule.isInActivity ? schedule.GetRemainTimeStr() : schedule.GetWaitStartTime());
+    m_Confirm->SetInteractable(schedule.isInActivity || GameDataUtils.IsEventWorld());  // the way home is always open
 }
 
 void UIOtherWorldPanel::ShowPicture(const std::string& iconName) const {

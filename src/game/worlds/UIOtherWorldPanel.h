@@ -13,6 +13,8 @@ public:
     void OpenUpdatePanelInfo(int world, const std::string& iconName);
 
 private:
+    void FixedUpdate() override { UpdateActivityTime(); }
+    void UpdateActivityTime() const;
     void ShowPicture(const std::string& iconName) const;
     void ShowEntryTexts() const;
     void ShowExitTexts() const;

@@ -5,6 +5,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "events/schedule/ActivityController.h"
 #include "framework/events/CEventMonitor.h"
 #include "game/controller/GameController.h"
 #include "mainscreen/hud/HudPaths.h"
@@ -48,7 +49,10 @@ void UIFixedUIMain::Awake() {
 void UIFixedUIMain::Start() {
     FixedTopPanelDownOffSet(static_cast<float>(SDKSupervisor::GetNotchHeight()));
     UpdateUnLockUnderGroupState();
+    ActivityController::OfferRankReward();
+    IsTheActivityOpen(ActivityController::Instance().GetActivityOpenFactor());
     if (GameDataUtils.IsEventWorld()) StartInEventWorld();
+    if (std::exchange(ActivityController::Instance().isActivityFristDes, false)) Game().OpenEventDesPanel();
 }
 
 void UIFixedUIMain::UpdateMoneyText() {

@@ -126,6 +126,7 @@ private:
 
     void SetUpEventButtons();
     void ArriveInWorld();
+    void UpdateActivityTime();
     void ClenActivityWorldData();
     void StartInEventWorld();
     bool CheckEventEntranceSwitch() const;

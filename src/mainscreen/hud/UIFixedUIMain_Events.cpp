@@ -1,10 +1,12 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "events/pass/BattlePass.h"
+#include "events/schedule/ActivityController.h"
+#include "events/schedule/EventPages.h"
 #include "framework/events/CEventMonitor.h"
 #include "game/controller/GameController.h"
 #include "mainscreen/hud/UIFixedUIMain.h"
-#include "state/DBManager.h"
 #include "state/GameDataUtils.h"
 
 namespace {
@@ -20,26 +22,6 @@ constexpr float kEventTickSeconds = 0.5f;
 constexpr int kEventGiftID = 30001;
 
 bool IsUnderground() { return GameDataUtils.worldType == WorldType::SewerWorld; }
-
-/// Null unless the current event is one of the three event worlds'.
-const ActivityPageConfigs* CurrentEventPage() {
-    const auto row = static_cast<size_t>(GameDataUtils.m_CurrentActivityID) - GameState::ActivityScenes.front();
-    const bool known = row < GameState::ActivityScenes.size() && row < GameDataUtils.ActivityPageData.size();
-    return known ? &GameDataUtils.ActivityPageData[row] : nullptr;
-}
-
-bool HasWaitingBattlePassReward() {
-    const auto waits = [](const BattlePassRewardData& reward) {
-        return reward.rewardID >= 0 && reward.rewardID < GameDataUtils.currentBattlePassLv && !reward.isObtain;
-    };
-    const auto waitsForFree = [&](const BattlePassRewardData& reward) {
-        return waits(reward) && reward.rewardName != "null";
-    };
-    const auto& free = GameDataUtils.normalRewardData;
-    const auto& paid = GameDataUtils.PayRewardData;
-    return std::any_of(free.begin(), free.end(), waitsForFree) ||
-           (GameDataUtils.userBattlePass.isUnlockAdvanced && std::any_of(paid.begin(), paid.end(), waits));
-}
 
 void StartEventGiftTime() {
     for (const DiscountPackItemInfo& pack : GameDataUtils.DiscountPackItemInfoList) {
@@ -76,19 +58,14 @@ void UIFixedUIMain::IsTheActivityOpen(bool open) {
 }
 
 void UIFixedUIMain::UpdataOtherWorldBtnIcon() {
-    const ActivityPageConfigs* page = CurrentEventPage();
+    const ActivityPageConfigs* page = EventPages::Find(GameDataUtils.m_CurrentActivityID);
     if (!page || page->IconName.empty()) return;
     Find<Image>(kOtherWorld)->SetSprite(Sprite::Load("TexturesOnLoad/" + page->IconName));
 }
 
 void UIFixedUIMain::UpdateBattlePassScore() {
-    if (GameDataUtils.IsEventWorld()) DBManager::LoadBattlePassScore();
-    const std::vector<BattlePassConfigs>& levels = GameDataUtils.battlePassConfigs;
-    const auto unreached = std::find_if(levels.begin(), levels.end(), [](const BattlePassConfigs& level) {
-        return level.expNeed > GameDataUtils.userBattlePass.AllScore;
-    });
-    if (!levels.empty()) GameDataUtils.currentBattlePassLv = static_cast<int>(unreached - levels.begin());
-    Find(kBattlePassHint)->SetActive(HasWaitingBattlePassReward());
+    BattlePass::Refresh();
+    Find(kBattlePassHint)->SetActive(BattlePass::FirstWaitingLevel().has_value());
 }
 
 void UIFixedUIMain::LoopUpdateBattlePassHint() {
@@ -102,14 +79,18 @@ void UIFixedUIMain::SetUpEventButtons() {
     OnClick(kEntrance, &UIFixedUIMain::OpenEventADPanel);
     OnClick(kOtherWorld, &UIFixedUIMain::OpenOtherWorldPanel);
     OnClick(kBattlePass, &UIFixedUIMain::OpenBattlePassPanel);
+    OnClick(kRanking, [] { Game().OpenActivityRankPanel(); });
     UpdateBattlePassScore();
     if (GameDataUtils.IsEventWorld()) return;
     Scheduler().Loop({this, &UIFixedUIMain::UpdateEventDuration}, kEventTickSeconds, "LoopUpdateUpdateEventDuration");
 }
 
 void UIFixedUIMain::ArriveInWorld() {
-    if (GameDataUtils.IsEventWorld()) ClenActivityWorldData();
+    ActivityController& schedule = ActivityController::Instance();
+    schedule.CorrectionTime();
+    if (GameDataUtils.IsEventWorld() && schedule.isInActivity) ClenActivityWorldData();
     UpdataOtherWorldBtnIcon();
+    if (!IsUnderground()) Scheduler().Loop({this, &UIFixedUIMain::UpdateActivityTime}, 1, "UpdateActivityTime");
     if (GameDataUtils.IsEventWorld() && GameDataUtils.playerScore == -1) {
         GameDataUtils.playerScore = 0;
         ++GameDataUtils.ActivityCount;
@@ -117,7 +98,14 @@ void UIFixedUIMain::ArriveInWorld() {
     GameController::GAEventNoKey("event_homepage_success");
 }
 
+void UIFixedUIMain::UpdateActivityTime() {
+    const ActivityController& schedule = ActivityController::Instance();
+    const std::string time = schedule.isInActivity ? schedule.GetRemainTimeStr() : schedule.GetWaitStartTime2();
+    Find(kOtherWorld)->Find<Text>("txt_OtherWorldTime")->SetText(time);
+}
+
 void UIFixedUIMain::ClenActivityWorldData() {
+    ActivityController::Instance().InitRankData();
     if (std::exchange(GameDataUtils.isFirstArriveActivityWorld, false)) {
         Events::DisPatchEvent("ReSetAllProductionData");
         Game().ChangeExpand(0);
@@ -167,10 +155,13 @@ void UIFixedUIMain::OpenEventADPanel() {
 }
 
 void UIFixedUIMain::OpenOtherWorldPanel() {
-    const ActivityPageConfigs* page = CurrentEventPage();
+    const ActivityPageConfigs* page = EventPages::Find(GameDataUtils.m_CurrentActivityID);
     const bool fromMainWorld = GameController::IsOneWorld();
     if (fromMainWorld) UpdataOtherWorldBtnIcon();
     Game().OpenOtherWorldPanel(fromMainWorld ? GameDataUtils.m_CurrentActivityID : 0, page ? page->PanelImgName : "");
 }
 
-void UIFixedUIMain::OpenBattlePassPanel() { GameController::GAEventNoKey("battlePass_entranceBtn_click"); }
+void UIFixedUIMain::OpenBattlePassPanel() {
+    GameController::GAEventNoKey("battlePass_entranceBtn_click");
+    Game().OpenBattlePassPanel();
+}

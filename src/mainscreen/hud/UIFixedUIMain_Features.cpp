@@ -6,6 +6,7 @@
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "events/schedule/ActivityController.h"
 #include "framework/events/CEventMonitor.h"
 #include "framework/widgets/ImageGrey.h"
 #include "game/controller/GameController.h"
@@ -227,6 +228,9 @@ void UIFixedUIMain::RefreshGiftTimer() {
         const std::string left = GameController::NumToHMS(GameDataUtils.currentMainWorldGiftBagTime);
         Find(kMainWorldGift)->Find<Text>("TurntableTimeText")->SetText(left);
     } else if (GameDataUtils.IsEventWorld()) {
+        constexpr int kGiftEndsEarlierBy = 12 * 3600;
+        const int64_t eventLeft = ActivityController::Instance().ActivityRemainTime();
+        GameDataUtils.currentGiftBagTime = static_cast<float>(eventLeft - kGiftEndsEarlierBy);
         if (GameDataUtils.currentGiftBagTime <= 0 || GameDataUtils.isBuyGiftActivity != 1) return;
         const std::string left = GameController::NumToDHMS(GameDataUtils.currentGiftBagTime);
         Find(kEventWorldGift)->Find<Text>("GiftTimeText")->SetText(left);

@@ -9,6 +9,7 @@
 #include "engine/ui/Input.h"
 #include "engine/ui/PointerTrigger.h"
 #include "engine/ui/Text.h"
+#include "events/schedule/ActivityController.h"
 #include "framework/events/CEventMonitor.h"
 #include "game/controller/GameController.h"
 #include "state/GameDataUtils.h"
@@ -121,7 +122,9 @@ void TimeMachineView::TravelTo(int world) {
 }
 
 void TimeMachineView::SelectWorldToDefault() {
-    const bool offerUnderground = IsHere(kMainWorld) && Game().m_MapRoot->isUnlockUnderground;
+    const bool offerUnderground = ActivityController::Instance().isInActivity
+                                      ? !IsHere(kUnderground)
+                                      : IsHere(kMainWorld) && Game().m_MapRoot->isUnlockUnderground;
     Select(offerUnderground ? kUnderground : kMainWorld);
     selectWorldAnim->PlayForward("SelectWorld_anim");
 }

@@ -10,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/LayoutGroup.h"
+#include "events/schedule/ActivityController.h"
 #include "framework/events/CEventMonitor.h"
 #include "game/controller/GameController.h"
 #include "game/loading/LoadResourcesScript.h"
@@ -125,6 +126,7 @@ void UIMainFactory::CheckFirstEvent() {
         !GameDataUtils.isFirstActivityCanStart) {
         return;
     }
+    ActivityController::Instance().StartFirstActivity();
     activityUnlock.Stop();
 }
 
