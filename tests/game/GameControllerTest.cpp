@@ -1,0 +1,199 @@
+#include "game/controller/GameController.h"
+
+#include <gmock/gmock.h>
+
+#include <fstream>
+
+#include "engine/core/Device.h"
+#include "engine/core/Log.h"
+#include "framework/events/CEventMonitor.h"
+#include "state/GameDataUtils.h"
+#include "support/HeadlessGame.h"
+#include "support/Stages.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
+
+constexpr int kHour = 3600;
+
+std::string HostLog(const HeadlessGame& game) {
+    std::ifstream file(game.DataFolder() / "host.log");
+    return {std::istreambuf_iterator<char>(file), {}};
+}
+
+/// One managed line, so that an hour away dwarfs the seconds for which a test plays.
+class OfflineMoney : public testing::Test {
+protected:
+    OfflineMoney() : m_Game({.save = "started", .prepare = &Prepare}) {
+        const ProductionData& line = GameDataUtils.m_ProductionData[0];
+        m_PerHour = line.Price.ToDouble() * kHour / line.OutTime;
+        m_Before = GameDataUtils.m_CurrentMoney;
+    }
+
+    static void Prepare() {
+        Stages::FinishAllGuides();
+        Stages::OpenLines(1, 10, true);
+    }
+    void StayAway(int seconds) {
+        m_Game.Away(seconds);
+        m_Game.RunToHome();
+    }
+    double HoursPaid() const { return (GameDataUtils.m_CurrentMoney - m_Before).ToDouble() / m_PerHour; }
+
+    HeadlessGame m_Game;
+    double m_PerHour = 0;
+    BigInteger m_Before;
+};
+
+TEST_F(OfflineMoney, AShortAbsenceIsPaidWithoutADialog) {
+    StayAway(20);
+    EXPECT_TRUE(Game().IsUIHome());
+    EXPECT_NEAR(HoursPaid() * kHour, 20, 3);
+}
+
+TEST_F(OfflineMoney, TheDialogPaysOnceWhateverWasSavedMeanwhile) {
+    StayAway(kHour);
+    ASSERT_EQ(m_Game.Top(), "UI_OfflinePanel");
+    EXPECT_NEAR(HoursPaid(), 0, 0.01);
+
+    StayAway(kHour);
+    EXPECT_NEAR(HoursPaid(), 2, 0.01);
+    Game().OfferOfflineMoney(BigInteger::FromDouble(7 * m_PerHour));
+    Game().CollectOfflineMoney();
+    Game().CollectOfflineMoney();
+    EXPECT_NEAR(HoursPaid(), 8, 0.01);
+}
+
+TEST_F(OfflineMoney, QuittingOnTheDialogLosesNothing) {
+    StayAway(kHour);
+    m_Game.Restart();
+    EXPECT_TRUE(Game().IsUIHome());
+    EXPECT_NEAR(HoursPaid(), 1, 0.01);
+}
+
+TEST_F(OfflineMoney, UnderAPanelTheDialogWaitsAndAnotherCheckPaysIt) {
+    Game().OpenMilestoneViewPanel(0);
+    StayAway(kHour);
+    EXPECT_EQ(m_Game.Top(), "UI_MilestoneViewPanel");
+    Game().CheckOfflineGather(false);
+    m_Game.RunToHome();
+    EXPECT_NEAR(HoursPaid(), 1, 0.01);
+
+    StayAway(kHour);
+    Game().CloseCurrentPanel();
+    EXPECT_EQ(m_Game.Top(), "UI_OfflinePanel");
+    EXPECT_NEAR(HoursPaid(), 1, 0.01);
+}
+
+TEST(GameController, AFlightsRewardArrivesExactlyOnce) {
+    HeadlessGame game;
+    const int before = GameDataUtils.m_CurrentDiamondNum;
+    Game().succesShare();
+    EXPECT_EQ(GameDataUtils.m_CurrentDiamondNum, before);
+    Game().succesShare();
+    EXPECT_EQ(GameDataUtils.m_CurrentDiamondNum, before + 20);
+    game.Wait(4);
+    EXPECT_EQ(GameDataUtils.m_CurrentDiamondNum, before + 40);
+
+    Game().succesShare();
+    game.Away(1);
+    game.Wait(4);
+    Game().succesShare();
+    game.Restart();
+    EXPECT_EQ(GameDataUtils.m_CurrentDiamondNum, before + 80);
+}
+
+TEST(GameController, TheFirstRebirthAfterAVideoAddsTheBonusAndAFifth) {
+    HeadlessGame game({.save = "started", .prepare = &Stages::FinishAllGuides});
+    GameDataUtils.m_LifetimeEarnings = BigInteger::Pow(10, 18);
+    game.Wait(1.1f);
+    const BigInteger fame = GameDataUtils.m_NextPrestige;
+    ASSERT_GT(fame, 0);
+    EXPECT_EQ(Game().NextProfitsBigint, fame + 100'000);
+    EXPECT_NEAR(Game().NextPrestigeMut, 1 + (fame + 100'000).ToDouble() * 0.02 / 1000, 0.006);
+
+    Game().ChangeExpand(4);
+    Game().GetMorePrestige();
+    const BigInteger extra = 100'000 + (fame + 100'000) / 5;
+    EXPECT_EQ(GameDataUtils.m_CurrentPrestige, fame);
+    EXPECT_EQ(GameDataUtils.m_ExtraPrestige, extra);
+    EXPECT_EQ(GameDataUtils.m_AllMulDic["PrestigeProfit"][9], 1'000'000 + (fame + extra) * 20);
+    EXPECT_EQ(GameDataUtils.m_ReSetCount, 1);
+    EXPECT_LT(GameDataUtils.m_ProductionData[0].Level, 2);
+    EXPECT_TRUE(Game().hasNewTower);
+    EXPECT_FALSE(Scheduler().IsPending("LoopUpdateExpandCost"));
+    EXPECT_THAT(HostLog(game), HasSubstr("reset_before20_5to10"));
+}
+
+TEST(GameController, TheDiamondRebirthKeepsTheLines) {
+    HeadlessGame game;
+    const BigInteger expected = GameController::TotalPrestige() + GameDataUtils.m_NextPrestige;
+    const int level = GameDataUtils.m_ProductionData[5].Level;
+    Game().DontReSetRise();
+    EXPECT_EQ(GameController::TotalPrestige(), expected);
+    EXPECT_EQ(GameDataUtils.m_AllMulDic["PrestigeProfit"][0], 1'000'000 + expected * 20);
+    EXPECT_EQ(GameDataUtils.m_ProductionData[5].Level, level);
+}
+
+TEST(GameController, EntrancesWaitForTheHomeScreen) {
+    HeadlessGame game;
+    Object listener;
+    std::vector<std::string> seen;
+    for (const char* key : {"UpdateTOPVIPInfo", "ShowHumanApperEffect", "ShowProductionCounselorEffect"}) {
+        Events::AddKeyEventListener(key, {&listener, [&](const std::string& name, const CEventObj& event) {
+                                              seen.push_back(name + std::to_string(event.ProductionID));
+                                          }});
+    }
+    Game().OpenMilestoneViewPanel(0);
+    Game().InstantiateVipList = {-1, 3};
+    Game().InstantiatecounselorList = {2};
+    Game().CheckIsUIHomeShowHuman();
+    EXPECT_FALSE(Game().IsUIHome());
+    EXPECT_THAT(seen, ElementsAre());
+
+    Game().CloseCurrentPanel();
+    Game().CloseCurrentPanel();
+    EXPECT_TRUE(Game().IsUIHome());
+    EXPECT_THAT(seen, ElementsAre("ShowProductionCounselorEffect2", "UpdateTOPVIPInfo-1", "ShowHumanApperEffect3"));
+}
+
+TEST(GameController, AMissingPanelLeavesTheHomeScreenUncovered) {
+    HeadlessGame game;
+    GameDataUtils.CurrentWorld = 9;  // no such folder, and no fallback
+    Game().OpenMilestoneViewPanel(0);
+    GameDataUtils.CurrentWorld = 0;
+    EXPECT_THAT(Log::TakeFaults(), Not(ElementsAre()));
+    EXPECT_FALSE(Game().UIOpenInTop);
+    EXPECT_TRUE(Game().IsUIHome());
+}
+
+TEST(GameController, APromotionCheckWithoutTheTimeWaitsBeforeItAsksAgain) {
+    HeadlessGame game;
+    Device::SetNetworkReachable(false);
+    Game().EventDurationOverProcess();
+    game.Wait(3);
+    EXPECT_TRUE(Scheduler().IsPending("EventDurationOverProcess"));
+    Device::SetNetworkReachable(true);
+    game.Wait(12);
+    EXPECT_FALSE(Scheduler().IsPending("EventDurationOverProcess"));
+}
+
+TEST(GameController, LeavingSchedulesTheNotificationsThatAreDueAndSkipsAMissingRow) {
+    HeadlessGame game;
+    for (const auto& [kind, seconds] :
+         {std::pair{CDType::FreeChest, 1}, {CDType::Turntable, 500}, {CDType::TreasureHunt, 500}}) {
+        NetWorkCDData cooldown = GameDataUtils.GetNetWorkCDData(kind);
+        cooldown.CurrentCD = seconds;
+        GameDataUtils.SetNetWorkCDData(kind, cooldown);
+    }
+    GameDataUtils.localNotificationConfig.erase("turntable");
+    game.Away(1);
+    EXPECT_THAT(HostLog(game), HasSubstr("\"hunt\""));
+    EXPECT_THAT(HostLog(game), Not(HasSubstr("\"free_box\"")));
+    EXPECT_THAT(HostLog(game), Not(HasSubstr("\"turntable\"")));
+}
+
+}  // namespace

@@ -1,0 +1,79 @@
+#include <gmock/gmock.h>
+
+#include "engine/core/Device.h"
+#include "engine/core/Json.h"
+#include "framework/events/CEventMonitor.h"
+#include "game/controller/GameController.h"
+#include "state/GameDataUtils.h"
+#include "support/HeadlessGame.h"
+
+namespace {
+
+TEST(StartUp, ANewPlayerGetsTheIntroAndANameThatIsKept) {
+    HeadlessGame game({.save = ""});
+    EXPECT_EQ(game.Top(), "UI_BeginPanel");
+    const std::string name = GameDataUtils.myDefaultName;
+    EXPECT_THAT(GameDataUtils.randomNameList, testing::Contains(name));
+    GameDataUtils.myDefaultName = "Renamed";
+    game.Restart();
+    EXPECT_EQ(GameDataUtils.myDefaultName, "Renamed");
+}
+
+TEST(StartUp, WithoutTheTimeItWaitsForARetry) {
+    HeadlessGame game({.stopAtTitle = true});
+    Device::SetNetworkReachable(false);
+    game.Until("RetryDialogue", 10);
+    game.Tap("RetryButton");
+    game.Wait(5);
+    EXPECT_TRUE(game.Visible("RetryDialogue"));
+    EXPECT_FALSE(game.Visible("SliderBG"));
+    EXPECT_FALSE(GameController::_instance);
+
+    Device::SetNetworkReachable(true);
+    game.Tap("RetryButton");
+    game.RunToHome();
+    EXPECT_TRUE(Game().IsUIHome());
+}
+
+TEST(StartUp, TheRestorePromptBringsBackADocumentAndIgnoresAnEmptyOne) {
+    JsonObject document;
+    {
+        HeadlessGame game({.prepare = [] { GameDataUtils.m_CurrentDiamondNum = 4321; }});
+        document = GameController::SaveGameDataToJson();
+    }
+    HeadlessGame game({.save = "", .stopAtTitle = true});
+    game.RunFrames(2);
+    Events::DisPatchEvent("ShowRestoreOBJ");
+    game.Tap("btn_Restore");
+    EXPECT_TRUE(game.Visible("RestoreData"));
+
+    Events::DisPatchEvent("ShowRestoreOBJ", {.GameAllDataFromServer = &document});
+    game.Tap("btn_Restore");
+    EXPECT_FALSE(game.Visible("RestoreData"));
+    game.RunToHome();
+    EXPECT_EQ(GameDataUtils.m_CurrentDiamondNum, 4321);
+}
+
+TEST(Worlds, ARoundTripLeavesEachWorldAsItWas) {
+    HeadlessGame game;
+    const auto mark = [](int world) { return 7'000 + world; };
+    for (int world = 0; world < kWorldCount; ++world) {
+        ASSERT_EQ(GameDataUtils.CurrentWorld, world);
+        EXPECT_EQ(GameDataUtils.m_ExpandByIndex, 0);
+        GameDataUtils.m_ExtraPrestige = mark(world);
+        GameDataUtils.m_ProductionData[0].ExtraLevel = world + 1;
+        Game().ChangeExpand(2);
+        game.GoToWorld((world + 1) % kWorldCount);
+    }
+    for (int world = 0; world < kWorldCount; ++world) {
+        SCOPED_TRACE(world);
+        EXPECT_EQ(GameDataUtils.m_ExtraPrestige, mark(world));
+        EXPECT_EQ(GameDataUtils.m_ProductionData[0].ExtraLevel, world + 1);
+        if (world + 1 < kWorldCount) game.GoToWorld(world + 1);
+    }
+    game.Restart();
+    EXPECT_EQ(GameDataUtils.CurrentWorld, 0);
+    EXPECT_EQ(GameDataUtils.m_ExtraPrestige, mark(0));
+}
+
+}  // namespace
