@@ -12,6 +12,7 @@
 #include "mainscreen/hud/UIFixedUIMain.h"
 #include "platform/sdk/SDKSupervisorDemo.h"
 #include "production/rules/ProductionOperation.h"
+#include "rewards/equipment/EquipmentRules.h"
 #include "state/GameDataUtils.h"
 #include "world/camera/CameraControllerTest.h"
 #include "world/hub/MapRoot.h"
@@ -83,6 +84,7 @@ void GameController::InitGameCtrl() {
 
     LoopMathfNextPrestige();
     InitPool();
+    EquipmentRules::ShowLineIcons();
     ChangeExpand(GameDataUtils.m_ExpandByIndex);
 
     CheckGAEvent();
@@ -113,6 +115,7 @@ void GameController::InitPool() {
     create("ufoItem" + world, "World_" + world + "/ufoItem", 3);
     create("moneyShowItem", "moneyShowItem", 5);
     create("LineMoneyItem", "LineMoneyItem", 5);
+    create("productionBuffIconitem", "productionBuffIconitem", 10);
 }
 
 void GameController::Start() {

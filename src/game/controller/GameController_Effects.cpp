@@ -4,6 +4,8 @@
 #include "framework/assets/PoolManager.h"
 #include "game/controller/GameControllerParts.h"
 #include "mainscreen/hud/UIFixedUIMain.h"
+#include "rewards/equipment/ProductBuffIconItem.h"
+#include "state/GameDataUtils.h"
 #include "world/effects/MoneyFly.h"
 #include "world/ufo/UIufoAddMoneyTextItem.h"
 
@@ -56,6 +58,18 @@ void FloatMoney(const std::string& pool, const BigInteger& money, const Ref<Node
     item._objTran->SetParent(parent);
     item._objTran->SetScale(1);
     item._objTran->Find<UIufoAddMoneyTextItem>("")->Init(item, money, position, pool);
+}
+
+struct BuffCaption {
+    std::string power;
+    std::string markKind;
+};
+
+BuffCaption CaptionOf(const std::string& buffKey, float power) {
+    if (buffKey == "SpeedToProfit") return {"X" + GameState::FormatFloat(1 / power), "ProfitSpeed"};
+    if (buffKey.starts_with("PropsDiscountx")) return {fmt::format("{}%", Truncate(power)), "ReducePrice"};
+    if (buffKey.starts_with("PropsProfitx")) return {"X" + GameState::FormatFloat(power), "ProfitBoost"};
+    return {};
 }
 
 }  // namespace
@@ -126,4 +140,20 @@ void GameController::OpenUfoMoneyTextItem(const BigInteger& money, Vec2 initPos)
 
 void GameController::OpenProductionLineMoneyTextItem(const BigInteger& money, const Ref<Node>& root, Vec2 initPos) {
     FloatMoney("LineMoneyItem", money, root, initPos);
+}
+
+Ref<ProductBuffIconItem> GameController::OpenProductLineBuffIcon(int productLineId, const std::string& buffKey) {
+    const BuffCaption caption = CaptionOf(buffKey, GameDataUtils.m_buffNodeList.at(productLineId).at(buffKey).BuffTargetNum);
+    const Ref<ProductBuffIconItem> icon = ProductBuffIconItem::AddToLine(productLineId, buffKey);
+    icon->GetNode()->SetAsFirstSibling();
+    icon->Init(productLineId, buffKey, caption.power, LoadProductionIcon(productLineId), LoadPropMarkIcon(caption.markKind), false);
+    return icon;
+}
+
+Ref<ProductBuffIconItem> GameController::OpenProductLineAssetIcon(const PropsConfigs& configData) {
+    const int line = configData.BuffTarget - 1;
+    const Ref<ProductBuffIconItem> icon = ProductBuffIconItem::AddToLine(line, configData.StrId);
+    icon->Init(line, configData.StrId, "", LoadAssetIconSprite(std::to_string(configData.BuffTarget) + configData.BuffType),
+               LoadPropMarkIcon(configData.BuffType), true);
+    return icon;
 }

@@ -99,6 +99,8 @@ public:
 
     void OpenUfoItem();
     static std::string CountRewardSlot();
+    /// Puts a bonus of that kind into the chest tray, from a world position.
+    void SendUFOState(const std::string& kind, Vec2 position);
 
 private:
     void SetUpTopBar();

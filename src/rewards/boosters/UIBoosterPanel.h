@@ -41,7 +41,7 @@ public:
 
 private:
     void DrawTabButtons() const;
-    void OpenChestRedPoint(bool on) const;
+    void OpenChestRedPoint(bool on);
 
     Ref<BoosterShopTab> m_Shop;
     Ref<ChestTab> m_Chests;

@@ -186,6 +186,7 @@ void MapRoot::ShowBuffIcon(int line, const std::string& recordId, bool unlessSho
     if (icon == buffIconStrArray.end()) return;
     const bool wasShown = std::exchange(isAlreadyCreatBuffIcon.at(line)[icon - buffIconStrArray.begin()], true);
     if (wasShown && unlessShown) return;
+    if (GameController::_instance) Game().OpenProductLineBuffIcon(line, recordId);
 }
 
 void MapRoot::BuffOverDepachEvent(const std::string& buffId, int line) {

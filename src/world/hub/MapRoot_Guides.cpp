@@ -2,6 +2,7 @@
 #include "game/controller/GameController.h"
 #include "mainscreen/dialogs/UIMessagePanel.h"
 #include "mainscreen/menu/UIMenuNavigation.h"
+#include "rewards/boosters/UIBoosterPanel.h"
 #include "state/GameDataUtils.h"
 #include "world/hub/MapRoot.h"
 
@@ -182,6 +183,7 @@ void MapRoot::CheckOpenChestGetRewardGuide() {
     if (Step(GuideType::chest) != 1) return;
     if (GameController::GetCurrentPanelName() != "UI_BoosterPanel") {
         Game().menuNavigation->OpenPanelCtrl("OpenUIBoosterPanel");
+        if (Game().boosterPanel) Game().boosterPanel->ChangeContent("Asset");
     }
     OpenIf(true, GuideType::chest);
 }

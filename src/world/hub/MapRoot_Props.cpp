@@ -157,5 +157,6 @@ std::vector<ChestRewaradItem> MapRoot::OpenChestGetReward(std::string_view chest
         Log::Info("新手引导保底启动!");
     }
     for (const ChestRewaradItem& item : items) AddToInventory(item);
+    if (GameController::_instance) Game().OpenShowRewardItemPanel(items);
     return items;
 }

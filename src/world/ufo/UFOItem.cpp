@@ -102,34 +102,33 @@ void UFOItem::ClickUFOItem() {
     anItemFly->Stop();
     Game().PlayUFOBurstEffect(m_Node->WorldPosition());
     skeletonGraphic->Get<Animation>()->PlayForward(kClickClip, {this, &UFOItem::closeItem});
-    GrantReward();
+    GrantReward(_stateStr, m_Node->WorldPosition(), m_Node->AnchoredPosition() + Vec2{0, EffectPosOffectY});
 }
 
-void UFOItem::GrantReward() {
+void UFOItem::GrantReward(std::string_view kind, Vec2 position, Vec2 labelPosition) {
     GameController& game = Game();
     const BigInteger reward = MapRoot::CaculateUFOReward(MapRoot::getRandomRewardTime());
-    const Vec2 labelPosition = m_Node->AnchoredPosition() + Vec2{0, EffectPosOffectY};
-    if (_stateStr == "Ads") {
+    if (kind == "Ads") {
         GameController::GAEvent("UFO_5x_click");
         game.OpenUIUFOADSPanel(reward, labelPosition);
-    } else if (_stateStr == "rate") {
+    } else if (kind == "rate") {
         GameController::GAEvent("UFO_like_aclick");
         GameController::PlaySound("sfx_UFOWin");
         game.OpenScorePanel();
-    } else if (_stateStr == "share") {
+    } else if (kind == "share") {
         game.isContinueOpenShare = false;
         GameController::GAEventNoKey("shareUFO_click");
-    } else if (_stateStr == "angel") {
+    } else if (kind == "angel") {
         GameController::GAEventNoKey("UFO_special_click");
         GameDataUtils.ufoAngelNotClick = false;
         GameDataUtils.ufoOtherNum = 0;
         game.OpenUIUFOAngelPanel();
-    } else {
+    } else if (kind == "normal") {
         if (reward.IsZero()) Log::Error("_reward==0");
         GameController::PlaySound("sfx_UFOWin");
         GameController::ADDMoney(reward);
         game.OpenUfoMoneyTextItem(reward, labelPosition);
-        game.PlayUFOMoneyFlyEffect(m_Node->WorldPosition(), 0);
+        game.PlayUFOMoneyFlyEffect(position, 0);
         GameController::GAEvent("UFO_nomal_click");
     }
 }

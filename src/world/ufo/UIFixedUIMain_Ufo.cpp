@@ -2,6 +2,7 @@
 #include "game/controller/GameController.h"
 #include "mainscreen/hud/UIFixedUIMain.h"
 #include "platform/sdk/SDKSupervisorDemo.h"
+#include "rewards/chests/UI_TreasureChestPanel.h"
 #include "state/GameDataUtils.h"
 #include "world/hub/MapRoot.h"
 #include "world/ufo/UFOItem.h"
@@ -39,4 +40,8 @@ void UIFixedUIMain::OpenUfoItem() {
     const std::string kind = CountRewardSlot();
     if (kind == "share") Game().isContinueOpenShare = true;
     item._objTran->Get<UFOItem>()->SetItemState(kind, item);
+}
+
+void UIFixedUIMain::SendUFOState(const std::string& kind, Vec2 position) {
+    Find<UI_TreasureChestPanel>("UI_TreasureChestPanel")->GetUFOItem(kind, position);
 }

@@ -1,0 +1,183 @@
+#include "rewards/boosters/BoosterCell.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Strings.h"
+#include "engine/scene/Properties.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "framework/events/CEventMonitor.h"
+#include "game/controller/GameController.h"
+#include "platform/sdk/SDKSupervisorDemo.h"
+#include "rewards/boosters/BoosterKind.h"
+#include "state/GameDataUtils.h"
+#include "world/hub/MapRoot.h"
+
+REGISTER_COMPONENT(BoosterCell);
+
+using namespace BoosterKind;
+
+namespace {
+
+constexpr char kCooldownTimer[] = "ChountAdsTimeJumpTime";
+constexpr int kVideoAdPlace = 2;
+constexpr int kReportedVideosPerDay = 3;
+constexpr int kSecondsPerMinute = 60;
+constexpr int kSecondsPerDay = 86400;
+
+const BoosterTimeJumpAdsInfo& VideoLimits() { return GameDataUtils.BoosterTimeJumpAdsInfoList.at(0); }
+
+/// A step of the day's next video.
+void ReportVideoStep(std::string_view step) {
+    const int video = GameDataUtils.CurrentAdsBuyTimeJumpNum + 1;
+    if (video > kReportedVideosPerDay) return;
+    GameController::GAEventNoKey(fmt::format("booster_timeJupe_30min{}_AdsBtn_{}", video, step));
+}
+
+std::string Wording(std::string_view key, int number) {
+    return Strings::Format(GameDataUtils.GetUnitLanguageStr(key), number);
+}
+
+}  // namespace
+
+std::string BoosterCell::NameOf(const BoosterDataInfo& offer) {
+    if (offer.RewardType == kVideoTimeJump) return Wording("BuyTimeJump_MIN", offer.RewardNum);
+    if (offer.RewardType == kTimeJump) return Wording("BuyTimeJump_0", offer.RewardNum);
+    if (offer.RewardType == kQuickRebirth) return GameDataUtils.GetUnitLanguageStr("QuickReBirth");
+    return GameDataUtils.GetUnitLanguageStr("Rate_x" + std::to_string(offer.RewardNum));
+}
+
+void BoosterCell::Load(Properties& properties) {
+    properties.Read("DiscountPriceFontSize", DiscountPriceFontSize);
+    properties.Read("PriceFontSize", PriceFontSize);
+}
+
+void BoosterCell::Awake() {
+    m_BuyButton = GameController::WireButton(Find<Button>("btnBuy"), {this, &BoosterCell::BuyBoosterItem});
+    m_PriceText = Find<Text>("btnBuy/Text");
+    m_StatusText = Find<Text>("btnBuy/TimeCdTimeText");
+}
+
+void BoosterCell::Init(int index) {
+    _index = index;
+    m_Node->SetName("boosterCell" + std::to_string(index));
+    Find<Image>("ImgIcon")->SetSprite(Game().LoadBoosterCellSpDic(index));
+
+    const bool isVideo = Offer().RewardType == kVideoTimeJump;
+    m_StatusText->SetActive(isVideo);
+    Find("VideoMark")->SetActive(isVideo);
+    m_PriceText->SetActive(!isVideo);
+    Find("btnBuy/imgIcon")->SetActive(!isVideo);
+    if (isVideo) {
+        m_BuyButton->GetImage()->SetSprite(Sprite::Load("Sprite/Kit/btn_green"));
+        m_BuyButton->SetStateSprites(Sprite::Load("Sprite/Kit/btn_green_down"), Sprite::Load("Sprite/Kit/btn_disabled"));
+    }
+}
+
+const BoosterDataInfo& BoosterCell::Offer() const { return GameDataUtils.BoosterItemDataList.at(_index); }
+
+bool BoosterCell::IsOnOffer() const {
+    const std::string& kind = Offer().RewardType;
+    if (kind == kQuickRebirth || kind == kVideoTimeJump) {
+        return GameDataUtils.m_ReSetCount > 0 || GameDataUtils.worldType != WorldType::NormalWorld;
+    }
+    return kind != kMultiplier || !GameDataUtils.IsEventWorld();
+}
+
+void BoosterCell::SetItem(std::optional<int> discountedCost, bool showTag) {
+    Find<Text>("txtName")->SetText(NameOf(Offer()));
+    ShowReward();
+    if (Offer().RewardType == kVideoTimeJump) {
+        if (IsOnOffer()) ShowVideoState();
+        return;
+    }
+    currentDiamondCost = discountedCost;
+    Find("DiscountTag")->SetActive(showTag);
+    ShowPrice();
+}
+
+BigInteger BoosterCell::CalulateRewardMoney() const {
+    const int unit = Offer().RewardType == kVideoTimeJump ? kSecondsPerMinute : kSecondsPerDay;
+    return MapRoot::CaculateBoosterReward(Offer().RewardNum * unit);
+}
+
+void BoosterCell::ShowReward() const {
+    const Ref<Text> label = Find<Text>("txtReward");
+    if (Offer().RewardType == kMultiplier) {
+        label->SetText(Wording("Rate_Mul", Offer().RewardNum));
+    } else if (Offer().RewardType == kQuickRebirth) {
+        label->SetKey("QUICK PRESTIGE DESCRIPTION");
+    } else {
+        label->SetText(GameDataUtils.GetUnitLanguageStr("Get") + " " + GameDataUtils.GetMoneySymbol() +
+                       GameDataUtils.GetTillholdMoneyMode(CalulateRewardMoney()));
+    }
+}
+
+void BoosterCell::ShowPrice() const {
+    const bool discounted = currentDiamondCost.has_value();
+    m_PriceText->SetText(std::to_string(Offer().DiamondCost));
+    m_PriceText->SetFontSize(discounted ? DiscountPriceFontSize : PriceFontSize);
+    m_PriceText->SetAlignment({0, discounted ? 0 : 0.5f});
+
+    const Ref<Node> strike = m_PriceText->Find("DiscountMask");
+    strike->SetActive(discounted);
+    strike->SetSize({m_PriceText->PreferredSize().x, strike->Size().y});
+    const Ref<Text> newPrice = Find<Text>("btnBuy/DiscountText");
+    newPrice->SetActive(discounted);
+    if (discounted) newPrice->SetText(std::to_string(*currentDiamondCost));
+}
+
+void BoosterCell::BuyBoosterItem() {
+    if (Offer().RewardType == kVideoTimeJump) {
+        ReportVideoStep("click");
+        Sdk().ShowVideo("Item_booster_timejupe", kVideoAdPlace, {this, &BoosterCell::OnVideoWatched});
+        return;
+    }
+    BoosterDataInfo purchase = Offer();
+    purchase.DiamondCost = currentDiamondCost.value_or(purchase.DiamondCost);
+    CEventObj event{.BoosterData = &purchase};
+    if (purchase.RewardType == kTimeJump) {
+        // The income may have changed since the row was filled. Row, dialog and payment all go by this amount.
+        event.BoosterReward = CalulateRewardMoney();
+        ShowReward();
+    }
+    Events::DisPatchEvent("BuyBoosterItem", event);
+}
+
+void BoosterCell::ShowVideoState() {
+    const bool soldOut = GameDataUtils.CurrentAdsBuyTimeJumpNum >= VideoLimits().MaxAdsCountOneDay;
+    const bool coolingDown = GameDataUtils.CurrentAdsBuyTimeJumpCD >= 0;
+    const bool ready = !soldOut && !coolingDown && Sdk().HasVideoADS();
+    m_BuyButton->SetInteractable(ready);
+
+    if (soldOut) {
+        m_StatusText->SetKey("Come_back_tomorrow");
+    } else if (ready) {
+        GameDataUtils.lackAdsNum = 0;
+        m_StatusText->SetKey("Get_with_video");
+        if (GameController::GetCurrentPanelName() == "UI_BoosterPanel") ReportVideoStep("appear");
+    } else {
+        m_StatusText->SetText(coolingDown ? GameController::NumToHMS(GameDataUtils.CurrentAdsBuyTimeJumpCD)
+                                          : GameController::GetAdsButtonText());
+    }
+
+    if (soldOut || ready) {
+        Scheduler().UnSchedule(kCooldownTimer);
+    } else if (!Scheduler().IsPending(kCooldownTimer)) {
+        Scheduler().Repeat({this, &BoosterCell::ChountAdsTimeJumpTime}, 1, kCooldownTimer);
+    }
+}
+
+void BoosterCell::ChountAdsTimeJumpTime() {
+    if (GameDataUtils.CurrentAdsBuyTimeJumpCD >= 0) --GameDataUtils.CurrentAdsBuyTimeJumpCD;
+    ShowVideoState();
+}
+
+void BoosterCell::OnVideoWatched() {
+    MapRoot::AddDefineProps(PropsType::Consumable, "TJ-30Min");
+    GameController::GAEventNoKey("Item_booster_timejupe_get");
+    ReportVideoStep("show");
+    GameDataUtils.CurrentAdsBuyTimeJumpCD = VideoLimits().CD;
+    ++GameDataUtils.CurrentAdsBuyTimeJumpNum;
+    ShowVideoState();
+}
