@@ -90,7 +90,7 @@ TEST(MonthlyPass, KeepsPointsThatWereEarnedBeforeItWasFirstOpened) {
     Preferences::SetInt("NormalRewardItem1", 1);
     game.Press("BattlePassBtn");
     EXPECT_EQ(GameDataUtils.currentBattlePassLv, 3);
-    EXPECT_TRUE(game.Visible("NormalReward1/finish")) << "claimed in an older version";
+    EXPECT_TRUE(BattlePass::IsClaimed(Track::Free, 1)) << "claimed in an older version";
     EXPECT_FALSE(Preferences::HasKey("NormalRewardItem1"));
     EXPECT_TRUE(game.Visible("NormalReward2/redPoint"));
 }

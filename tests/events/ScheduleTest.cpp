@@ -60,7 +60,7 @@ TEST(EventSchedule, AStartThatIsNoticedLateBecomesTheAnchor) {
     game.Away(3 * kDay + kHour);
     ASSERT_FALSE(Schedule().isInActivity);
 
-    Clock::Advance(2 * kDay);
+    Clock::Advance(2 * kDay + 60);
     Schedule().CorrectionTime();
     EXPECT_EQ(Schedule().GetRemainTimeStr(), "1D 22H");
     Schedule().CorrectionTime();

@@ -29,6 +29,7 @@ public:
 
     /// Closes dialogs without their buttons, until `panel` is on top.
     void CloseDownTo(std::string_view panel) {
+        Wait(0.5f);  // lets a check of the time finish
         for (int tries = 0; tries < 5 && Top() != panel && Top() != kHome; ++tries) {
             Game().CloseCurrentPanelNotAnim();
             RunFrames(1);
