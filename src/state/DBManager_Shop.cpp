@@ -1,4 +1,5 @@
 #include "engine/core/Log.h"
+#include "social/mail/ServerMailController.h"
 #include "state/storage/Storage.h"
 
 namespace {
@@ -113,11 +114,15 @@ void DBManager::LoadAdsTimeJumpInfo() {
 }
 
 void DBManager::LoadScreenAdsAnimInfo() {
-    GameDataUtils.ScreenAdsAnimInfoList = ReadTable<ScreenAdsAnimInfo>("Configs/ScreenAdsAnimInfo", 1, OfferCharacterForm);
+    GameDataUtils.ScreenAdsAnimInfoList =
+        ReadTable<ScreenAdsAnimInfo>("Configs/ScreenAdsAnimInfo", 1, OfferCharacterForm);
 }
 
 void DBManager::LoadMailDataInfo() {
     GameDataUtils.MailDataInfosList = ReadStoredRecords<MailSaveInfo>(kMailKey, MailForm);
+    // Deleted mails stay in the list, so only a first start finds it empty.
+    ServerMailController& mail = ServerMailController::Instance();
+    GameDataUtils.MailDataInfosList.empty() ? mail.AnalysisOriginalMail() : mail.DealWithOriginalMail();
 }
 
 void DBManager::SaveMailDataInfo(JsonObject& out) {

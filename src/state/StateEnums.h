@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 inline constexpr int kWorldCount = 5;
 /// Production lines in a world.
 inline constexpr int kLineCount = 10;
@@ -56,3 +58,6 @@ enum class GuideType {
 
 /// The timed promotions. Each name is the event's kind followed by its id, which is its key in the event table.
 enum class GameEventType { X4BUFF1001, Recharge_discount2001, Recharge_discount2002, Booster_discount3001, GIFT10001 };
+inline constexpr std::array kGameEventTypes{GameEventType::X4BUFF1001, GameEventType::Recharge_discount2001,
+                                            GameEventType::Recharge_discount2002, GameEventType::Booster_discount3001,
+                                            GameEventType::GIFT10001};

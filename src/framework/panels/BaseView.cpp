@@ -5,6 +5,7 @@
 #include "engine/scene/Properties.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "framework/panels/WindowSwitch.h"
 #include "game/controller/GameController.h"
 
 REGISTER_COMPONENT(BaseView);
@@ -13,6 +14,11 @@ namespace {
 
 constexpr Vec2 kOutOfView{5000, 5000};
 constexpr std::string_view kTapShield = "Prefabs/UI/Common/TapShield";
+
+/// A close is ignored while another plays its clip. A panel that has acted for good would then stay for ever.
+void MakeWayForClose(const BaseView& view) {
+    if (view.IsShown() && WindowSwitch::instance) WindowSwitch::instance->FinishClose();
+}
 
 }  // namespace
 
@@ -61,9 +67,15 @@ void BaseView::Load(Properties& properties) {
     properties.Read("rectTransformType", rectTransformType, {"ACTIVE", "MOVING"});
 }
 
-void BaseView::Close() { Game().ClosePanel(m_Node->Name()); }
+void BaseView::Close() {
+    MakeWayForClose(*this);
+    Game().ClosePanel(m_Node->Name());
+}
 
-void BaseView::CloseAtOnce() { Game().ClosePanelNotAnim(m_Node->Name()); }
+void BaseView::CloseAtOnce() {
+    MakeWayForClose(*this);
+    Game().ClosePanelNotAnim(m_Node->Name());
+}
 
 void BaseView::SetText(std::string_view path, std::string_view text) const { Find<Text>(path)->SetText(text); }
 

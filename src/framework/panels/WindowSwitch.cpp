@@ -1,5 +1,6 @@
 #include "framework/panels/WindowSwitch.h"
 
+#include "engine/animation/Animation.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Prefab.h"
 #include "framework/loop/LogicScheduler.h"
@@ -85,6 +86,10 @@ void WindowSwitch::CloseWindowDisposeAnim(std::string_view panelName, bool WithA
 // A panel that is destroyed or opened again in mid-close never reports its end, and must not block closes for ever.
 bool WindowSwitch::IsCloseInProgress() const {
     return isOpenWithAnimOnce && m_ClosingView && m_ClosingView->IsClosing();
+}
+
+void WindowSwitch::FinishClose() const {
+    if (IsCloseInProgress()) m_ClosingView->Get<Animation>()->Finish();
 }
 
 void WindowSwitch::CloseCurrentCleanStack() {

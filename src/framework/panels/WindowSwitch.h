@@ -70,6 +70,8 @@ public:
     void CloseWindowDisposeAnim(bool WithAnimCallback);
     void CloseWindowDisposeAnim(std::string_view panelName, bool WithAnimCallback);
     bool IsCloseInProgress() const;
+    /// Runs the clip of such a close to its end.
+    void FinishClose() const;
     /// Closes the current panel and forgets the way back. The covered panels stay shown.
     void CloseCurrentCleanStack();
     void CloseSomePanel(int count);

@@ -116,6 +116,7 @@ void GameController::InitPool() {
     create("moneyShowItem", "moneyShowItem", 5);
     create("LineMoneyItem", "LineMoneyItem", 5);
     create("productionBuffIconitem", "productionBuffIconitem", 10);
+    create("mailItem" + world, "World_" + world + "/mailItem", 8);
 }
 
 void GameController::Start() {

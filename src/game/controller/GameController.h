@@ -545,11 +545,31 @@ public:
     void OpenBattlePassPayPanel();
     Ref<class UIBattlePassPay> battlePassPay;
 
-    // Promotions (GameController_PanelsPromotions.cpp)
-    void OpenEventPromotePanel(const GameEventData& eventdata, int64_t currentDuration);
 
-    // Mail and shop (GameController_PanelsShop.cpp)
+    // Mail, the shop and its promotions (GameController_PanelsShop.cpp)
+    /// The inbox, and one of its mails.
+    void OpenMailNewsPanel(bool playAnim);
+    Ref<class UIMailShowNewPanel> uIMailShowNewPanel;
+    void OpenMailNewsPanel(const Ref<UIMailShowNewPanel>& parentPanel, int mailId);
+    Ref<class UIMailNewsPanel> mailNewsPanel;
+    void OpenDiamondShopPanel();
+    Ref<class DiamondShopPanel> diamondShopPanel;
+    /// Lays the banners of the shop and of the flying bonus's offer out again.
+    void UpdateScrollContent();
+    /// Only shows; the second pays when it is dismissed.
     void OpenGetDiamondPanel(int diamondCount, int diamondindex, Callback<> callback = {});
+    Ref<class UIGetDiamondPanel> GetDiamondPanel;
+    void OpenUIGetLittleDiamondPanel(int id, int value);
+    Ref<class UIGetLittleDiamondPanel> GetLittleDiamondPanel;
+    void OpenUICommonPack_Mono(int gitfID);
+    Ref<class UI_CommonPack_Mono> UICommonPack_Mono;
+    void OpenRandomScreenAdsPanel(int currentIndex);
+    Ref<class RandomScreenAdsPanel> randomScreenAdsPanel;
+    /// Does nothing in an event world.
+    void OpenEventPromotePanel(const GameEventData& eventdata, int64_t currentDuration);
+    Ref<class UIEventPromotePanel> eventPromotePanel;
+    void OpenEventOverPanel(const GameEventData& eventdata);
+    Ref<class UIEventOverPanel> eventOverPanel;
 
     // Ranking, invites and sharing (GameController_PanelsSocial.cpp)
 

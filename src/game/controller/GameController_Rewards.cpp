@@ -108,6 +108,7 @@ void GameController::BuyShopItem(int ShopDiamondItemIndex, bool eventActive) {
     GAEvent_SHOPClick(ShopDiamondItemIndex, eventActive);
     purchaseItem(GameDataUtils.DiamondShopInfoList.at(ShopDiamondItemIndex).Id);
     if (ShopDiamondItemIndex == kStarterPackRow) GameDataUtils.isBoughtNewPlayerPageke = true;
+    UpdateScrollContent();
     GAEvent_SHOPSuccess(ShopDiamondItemIndex, eventActive);
 }
 

@@ -12,6 +12,7 @@
 #include "game/loading/LoadingProgress.h"
 #include "game/worlds/TillholdSceneManager.h"
 #include "platform/sdk/SDKSupervisorDemo.h"
+#include "social/mail/ServerMailController.h"
 #include "state/DBManager.h"
 #include "state/GameDataUtils.h"
 
@@ -55,6 +56,7 @@ void LoadingScene::SetLoadingPercentage(int percentage) {
         ActivityController::Instance().AnalysisActivityTime();
         ActivityController::Instance().AnalysisActivityRankJson();
     }
+    if (percentage == kEventsMark) ServerMailController::Instance().AnalysisMailData();
 }
 
 void LoadingScene::LoadPlayer() {

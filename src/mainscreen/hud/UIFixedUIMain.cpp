@@ -117,6 +117,7 @@ void UIFixedUIMain::SetUpTopBar() {
     UpdateDiamondNumText();
 
     OnClick(kExpand, &UIFixedUIMain::ChangeExpand);
+    OnClick(kDiamonds, [] { Game().OpenDiamondShopPanel(); });
     OnClick(kGoldTickets, [] { Game().OpenExchangeGoldTicketPanel(); });
     OnClick("TopPanel/SettingButton", [] { Game().OpenSettingPanel(); });
 }

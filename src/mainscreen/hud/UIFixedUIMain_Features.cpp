@@ -92,6 +92,7 @@ void UIFixedUIMain::OpenGiftShopPanel(int giftID) {
         case '2': GameController::GAEvent("PayPlayerPack_winApear"); break;
         case '3': GameController::GAEvent("event_Gift_Shop_Appear"); break;
     }
+    Game().OpenUICommonPack_Mono(giftID);
 }
 
 void UIFixedUIMain::mainWorldGiftSet() {
@@ -136,6 +137,7 @@ void UIFixedUIMain::SetUpFeatureButtons() {
 
     OnClick(kTreasureHunt, &UIFixedUIMain::OpenTreasureWindow);
     OnClick(kTurntable, &UIFixedUIMain::OpenTurntablePanel);
+    OnClick("TopPanel/ButtonIconGrid/Grid3/DiamondShopButon", [] { Game().OpenDiamondShopPanel(); });
     OnClick(kProps, &UIFixedUIMain::OpenPropsView);
     OnClick(kUnderground, &UIFixedUIMain::ToUnderGroupClick);
     OnClick(kMainBuff, [] {

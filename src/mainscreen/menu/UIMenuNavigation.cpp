@@ -166,7 +166,9 @@ bool UIMenuNavigation::IsLocked(MenuBtnType button) const {
 }
 
 void UIMenuNavigation::OpenMenuPanel(MenuBtnType button, bool onChestTab, bool playAnim) {
-    if (button == MenuBtnType::Info) {
+    if (button == MenuBtnType::Email) {
+        Game().OpenMailNewsPanel(playAnim);
+    } else if (button == MenuBtnType::Info) {
         Game().OpenMessagePanel(playAnim);
     } else if (button == MenuBtnType::Upgrade) {
         Game().UpgradePanelIsOpen = true;

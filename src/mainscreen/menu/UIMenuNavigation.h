@@ -62,7 +62,6 @@ private:
     void CloseMenuPanel();
     void CheckCloseUpgradePanelRedPoint() const;
 
-    bool HasUnfinishedMail() const;
     bool HasUnseenFreeChest() const;
     RebirthAdvice AdviseOnRebirth(int towerIndex);
     void ShowDot(MenuBtnType button, bool on) const;

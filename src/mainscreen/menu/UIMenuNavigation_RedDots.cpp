@@ -3,6 +3,7 @@
 #include "game/controller/GameController.h"
 #include "mainscreen/hud/UIFixedUIMain.h"
 #include "mainscreen/menu/UIMenuNavigation.h"
+#include "social/mail/ServerMailController.h"
 #include "state/GameDataUtils.h"
 #include "world/hub/MapRoot.h"
 
@@ -40,7 +41,7 @@ void UIMenuNavigation::OpenCloseRiseRedPoint(bool on) {
 void UIMenuNavigation::CheckMenuRedPoint() {
     const NewPlayerGuideData& unlocked = GameDataUtils.m_NewPlayerGuideData;
 
-    const bool mailIsRed = unlocked.UnlockLine6 && HasUnfinishedMail();
+    const bool mailIsRed = unlocked.UnlockLine6 && ServerMailController::Instance().HasUnfinishedMail();
     OpenRedpoint(MenuBtnType::Email, mailIsRed);
     mailIsRed&& unlocked.MailIsNew && !Game().MailNewsPanelIsOpen ? PlayMailJumpAnim() : StopMailJumpAnim();
 
@@ -53,13 +54,6 @@ void UIMenuNavigation::CheckMenuRedPoint() {
     if (newBuilding || recommended) ReportRebirthAdvice();
     OpenRedpoint(MenuBtnType::RebirthRed, newBuilding || recommended);
     if (unlocked.UnlockLine4 && Game().IsUIHome()) OpenRedpoint(MenuBtnType::Rebirth, recommended);
-}
-
-bool UIMenuNavigation::HasUnfinishedMail() const {
-    const std::vector<MailSaveInfo>& mails = GameDataUtils.MailDataInfosList;
-    return std::any_of(mails.begin(), mails.end(), [](const MailSaveInfo& mail) {
-        return !mail.IsAlreadyDelete && !(mail.IsLink ? mail.IsAlreadyRead : mail.IsAlreadyGetReward);
-    });
 }
 
 bool UIMenuNavigation::HasUnseenFreeChest() const {

@@ -42,6 +42,7 @@ JsonObject SampleDevice() {
 const StaticReset SDKSupervisor::kReset([] {
     sdkLogic = false;
     configParams.reset();
+    s_RemoteSwitches.clear();
 });
 
 void SDKSupervisor::InitSDKDemoInLoadingScreen() {

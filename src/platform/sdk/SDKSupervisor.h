@@ -128,8 +128,9 @@ public:
     /// For the level service, to which each era between two rebirths is a level.
     static void LevelStarted(std::string_view level);
     static void LevelFinished(std::string_view level);
-    /// No switch is ever set remotely; the game only listens for the update.
-    static bool GetGARemoteConfige(std::string_view /*key*/) { return false; }
+    /// Whether a promotion is switched on. No switch is ever set remotely: only tests set them.
+    static bool GetGARemoteConfige(std::string_view key);
+    static void SetRemoteSwitches(std::vector<std::string> keys) { s_RemoteSwitches = std::move(keys); }
     void GARemoteConfigeUpdate(Callback<> action) { m_RemoteConfigUpdated.Add(std::move(action)); }
     void SetLevelServiceKey(std::string key) { m_LevelServiceKey = std::move(key); }
 
@@ -169,6 +170,7 @@ private:
     /// Whether the host has given us its SDK.
     static inline bool sdkLogic = false;
     static inline std::optional<JsonObject> configParams;
+    static inline std::vector<std::string> s_RemoteSwitches;
     static const class StaticReset kReset;
 
     Ref<AndroidSDKMsgHandler> _androidSDKMsgHandler;

@@ -59,3 +59,7 @@ JsonObject SDKSupervisor::Log2TTPoint(const std::vector<std::string>& pairs) {
     }
     return event;
 }
+
+bool SDKSupervisor::GetGARemoteConfige(std::string_view key) {
+    return std::find(s_RemoteSwitches.begin(), s_RemoteSwitches.end(), key) != s_RemoteSwitches.end();
+}

@@ -13,6 +13,7 @@ namespace {
 constexpr int kFifthLinePack = 10001;
 constexpr int kEighthLinePack = 10002;
 constexpr int kTopLinePack = 20001;
+constexpr int kEventPack = 30001;
 
 /// The level at which each stage begins, from stage 1.
 constexpr std::array kStageLevels{10, 75, 150, 500, 1000, 3000, 5000, 8000};
@@ -22,9 +23,15 @@ int UnlockedLines() {
     return static_cast<int>(std::count_if(lines.begin(), lines.end(), [](const auto& line) { return line.Active; }));
 }
 
+/// The rules also run without a scene, as in the balance simulator.
+void ShowPack(int pack) {
+    if (GameController::_instance) Game().OpenUICommonPack_Mono(pack);
+}
+
 void OfferInMainWorld(int pack, const std::string& report) {
     GameDataUtils.isBuyGift = 1;
     GameDataUtils.currentGiftBagID = pack;
+    ShowPack(pack);
     GameController::GAEventNoKey(report);
 }
 
@@ -32,6 +39,7 @@ void GiftBagPackAppear() {
     if (GameDataUtils.giftBagPackAppear != 0 || UnlockedLines() < 4) return;
     ++GameDataUtils.giftBagPackAppear;
     GameDataUtils.isBuyGiftActivity = 1;
+    ShowPack(kEventPack);
     GameController::GAEvent("event_Gift_Shop_Appear");
 }
 

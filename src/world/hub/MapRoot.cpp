@@ -15,10 +15,6 @@ namespace {
 constexpr int kMoneyBoard = 2;
 constexpr int kFameBoard = 3;
 
-constexpr std::array kGameEventTypes{GameEventType::X4BUFF1001, GameEventType::Recharge_discount2001,
-                                     GameEventType::Recharge_discount2002, GameEventType::Booster_discount3001,
-                                     GameEventType::GIFT10001};
-
 void CountDownGiftBag() {
     if (GameDataUtils.worldType == WorldType::SewerWorld) return;
     float& secondsLeft =

@@ -1,3 +1,4 @@
+#include "engine/core/Random.h"
 #include "engine/storage/Preferences.h"
 #include "game/controller/GameController.h"
 #include "platform/sdk/SDKSupervisorDemo.h"
@@ -55,4 +56,5 @@ void MapRoot::OfferScreenAds() {
         return;
     }
     currentScreenAdsCountTime = CurrentInfo.CD;
+    Game().OpenRandomScreenAdsPanel(Random::Range(0, static_cast<int>(GameDataUtils.ScreenAdsAnimInfoList.size())));
 }

@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "game/controller/GameController.h"
 #include "platform/sdk/SDKSupervisorDemo.h"
+#include "social/shop/BannerContoller.h"
 #include "state/GameDataUtils.h"
 #include "state/SplitBigIntegerText.h"
 #include "world/hub/MapRoot.h"
@@ -65,6 +66,7 @@ void UIUFOADSPanel::InitContentData() {
     watchAdsBtn->GetNode()->SetAnchoredPosition({0, layout.buttonY});
     Find("bg/txtPlain")->SetActive(!hasBanner);
     Find("bg/AdsRoot")->SetActive(hasBanner);
+    Find<BannerContoller>("bg/HorizontalScroll_Infinity")->Init(banners);
 }
 
 void UIUFOADSPanel::loopCheckOUIUFOADSPanelAdsBtn() {
@@ -114,6 +116,7 @@ void UIUFOADSPanel::ClosePanel() {
 }
 
 void UIUFOADSPanel::OnExitMoveType() {
-    for (const char* key : {kVideoCheckKey, "AutoMoveBanner"}) Scheduler().UnScheduleAll(key);
+    Scheduler().UnScheduleAll(kVideoCheckKey);
+    BannerContoller::StopAutoMove();
     AnimatedView::OnExitMoveType();
 }
