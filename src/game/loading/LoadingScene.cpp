@@ -55,8 +55,8 @@ void LoadingScene::SetLoadingPercentage(int percentage) {
     if (percentage == kEventsMark) {
         ActivityController::Instance().AnalysisActivityTime();
         ActivityController::Instance().AnalysisActivityRankJson();
+        ServerMailController::Instance().AnalysisMailData();
     }
-    if (percentage == kEventsMark) ServerMailController::Instance().AnalysisMailData();
 }
 
 void LoadingScene::LoadPlayer() {

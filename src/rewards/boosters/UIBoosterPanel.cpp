@@ -50,6 +50,7 @@ void UIBoosterPanel::Awake() {
     OnClick("bg/topBtnRoot/btnClosePanel", &UIBoosterPanel::ClosePanel);
     for (const char* counter : kDiamondCounters) {
         Find(counter)->Find("Image/+")->SetActive(Game().IsOpenPurchase());
+        OnClick(counter, [] { Game().OpenDiamondShopPanel(); });
     }
     const Ref<Node> explanation = Find(kExplanation);
     OnClick("bg/ContentRoot/TreasureContent/introduce/btnShowExplain", [explanation] { explanation->SetActive(true); });

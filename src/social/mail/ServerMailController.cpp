@@ -15,6 +15,8 @@ namespace {
 /// The bits of the status that the server keeps for a mail.
 enum MailStatus { kRead = 2, kTaken = 4, kDeleted = 8, kDelivered = 16 };
 
+constexpr int kStoreMail = 2;
+
 const StaticReset kReset([] { ServerMailController::Instance() = {}; });
 
 int StatusOf(const MailSaveInfo& mail) {
@@ -61,7 +63,7 @@ ServerMailController& ServerMailController::Instance() {
 void ServerMailController::AnalysisOriginalMail() {
     tempOriginalMailDict.clear();
     for (const MailSaveInfo& mail : {BuiltInMail(0, {{"Diamond", "", 15}}), BuiltInMail(1, {{"TimeJump", "TJ-1d", 1}}),
-                                     BuiltInMail(2, {}, Settings::Current().storeUrl)}) {
+                                     BuiltInMail(kStoreMail, {}, Settings::Current().storeUrl)}) {
         tempOriginalMailDict[mail.Id] = mail;
         Log::Info("解析初始邮件ID: {}", mail.Id);
         GameDataUtils.MailDataInfosList.push_back(mail);
@@ -84,6 +86,8 @@ void ServerMailController::AnalysisMailData(const JsonArray* mailList) {
 
 void ServerMailController::AddOriginalMail() {
     for (const auto& [id, mail] : tempOriginalMailDict) mailDataDict[id] = mail;
+    // The store's page is a setting, which may have changed since the mail was saved.
+    if (MailSaveInfo* mail = mailDataDict.Find(kStoreMail)) mail->LinkAddress = Settings::Current().storeUrl;
 }
 
 MailSaveInfo ServerMailController::ReadServerMail(const JsonObject& element) {
