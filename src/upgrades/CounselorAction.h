@@ -14,4 +14,5 @@ private:
     void MoveingTran(Callback<> EndMoveing) override;
     void MaxLevelCounselorFlyAniamtion();
     void Land();
+    void CarryOn();
 };

@@ -12,14 +12,14 @@ public:
     void Load(Properties& properties) override;
     void Awake() override;
     /// The figures refresh every second for as long as the page shows.
-    void OnEnable() override { LoopUpdatePanelInfo(); }
-    void OnDisable() override;
+    void OnEnable() override;
+    void OnDisable() override { m_Refresh.Stop(); }
 
 private:
     void SetMyicon();
-    void LoopUpdatePanelInfo();
     void UpdatePanelInfo();
     static void OpenRich();
 
     Sprite normalHeadIcon;
+    Routine m_Refresh;
 };

@@ -165,6 +165,8 @@ public:
     static bool UnLockTower();
     static int CheckUnLockTowerIndex();
     static void ChangeToMaxTower();
+    /// Shows that building, unless the one shown was bought with diamonds.
+    static void MoveUpToTower(int tower);
     /// The last rebirth unlocked a building.
     bool hasNewTower = false;
 

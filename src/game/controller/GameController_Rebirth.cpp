@@ -31,13 +31,6 @@ bool IsEarnedByMoney(const TowerUnlockDataInfo& tower) { return tower.UnlockType
 
 bool IsReached(const TowerUnlockDataInfo& tower) { return tower.UnlockMoney <= GameDataUtils.m_LifetimeEarnings; }
 
-/// A building that was bought with diamonds stays.
-void MoveUpToTower(int tower) {
-    if (GameDataUtils.TowerUnlockInfoData.at(GameDataUtils.m_CurrentTowerIndex).UnlockType == "Diamond") return;
-    GameDataUtils.m_CurrentTowerIndex = tower;
-    Events::DisPatchEvent("ChangeTower", {.TowerIndex = tower});
-}
-
 }  // namespace
 
 void GameController::LoopMathfNextPrestige() {
@@ -178,6 +171,12 @@ int GameController::CheckUnLockTowerIndex() {
         reachable = tower.Id;
     }
     return reachable;
+}
+
+void GameController::MoveUpToTower(int tower) {
+    if (GameDataUtils.TowerUnlockInfoData.at(GameDataUtils.m_CurrentTowerIndex).UnlockType == "Diamond") return;
+    GameDataUtils.m_CurrentTowerIndex = tower;
+    Events::DisPatchEvent("ChangeTower", {.TowerIndex = tower});
 }
 
 void GameController::ChangeToMaxTower() {

@@ -8,6 +8,7 @@
 #include "game/controller/GameController.h"
 #include "production/views/milestones/UIMilestonePanel.h"
 #include "state/GameDataUtils.h"
+#include "upgrades/UICareerPanel.h"
 #include "world/buildings/ChoseTowerPanel.h"
 #include "world/hub/MapRoot.h"
 
@@ -41,6 +42,7 @@ void UIMessagePanel::OpenUpdatePanelInfo(bool playAnim) {
     GameController::PlaySound("sfx_PopupOpen", true);
     ChangeTag(kMilestoneTab);
     MilestonePanel()->OpenUpdatePanelInfo();
+    Find<UICareerPanel>(kTabs[kStatisticsTab].view)->OpenUpdatePanelInfo();
     MapRoot::CheckIsInMilestonPanel();
 }
 

@@ -73,6 +73,8 @@ private:
     static void unschedule();
 
     void CheckTopRedPoint(const CEventObj& request);
+    void VipAllSale();
+    void FameAllSale();
     void ResetVipAndFameData();
 
     // The purchases (UIUpgradePanel_Purchases.cpp). Each does nothing unless it is affordable and still for sale.

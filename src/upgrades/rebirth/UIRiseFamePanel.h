@@ -1,6 +1,5 @@
 #pragma once
 
-#include <string_view>
 #include <vector>
 
 #include "engine/animation/Tween.h"
@@ -8,6 +7,7 @@
 #include "state/records/UpgradeRecords.h"
 
 class UIRiseFameScrollViewItem;
+struct CEventObj;
 
 /// The fame page: what fame the player holds, what a rebirth would add, and the buildings along the career.
 class UIRiseFamePanel : public MenuPageView {
@@ -30,15 +30,15 @@ private:
     void OpenCloseFameUncle(bool shown) const;
     void OnRiseClick();
     void CloseThisPanel();
+    void OpenCloseDisPlayGuideOBJ(const CEventObj& request);
 
     void DontReSet(bool isdiscount);
     void AfterDontReSet();
-    void UnLockTower();
+    /// True when a building was new.
+    bool UnLockTower() const;
 
     /// The buildings that earnings unlock, and their items in the strip.
     std::vector<TowerUnlockDataInfo> TowerUnlockDataMoneyList;
     std::vector<Ref<UIRiseFameScrollViewItem>> ItemList;
     Tween m_Scroll;
-    /// The last fame for diamonds unlocked a building.
-    bool canNewTowerTipsApper = false;
 };

@@ -66,6 +66,8 @@ void ChoseItem::choseCurrentItemTower() {
     } else if (GameController::EnoughDiamond(Buildings::Row(m_Building).UnlockCostDiamond)) {
         Buildings::ReportDiamondBuilding(m_Building, "click");
         Events::DisPatchEvent("OpenConfirmBuyTowerObj", event);
+    } else {
+        Game().OpenNoEnoughtDiamondPanel();
     }
     Events::DisPatchEvent("ShowChoseTowerInfo", event);
 }

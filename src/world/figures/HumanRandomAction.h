@@ -70,6 +70,8 @@ protected:
                                          float waitDelay = 0);
     /// Covers a random distance, turning round at the end of the row.
     void Moving(Callback<> arrived);
+    /// Stops the action under way, for a reaction to a tap.
+    void Interrupt();
     /// Swells the body and shrinks it again.
     void Pop(Callback<> done = {});
     /// The listener for the events of a counselor's special animations.
@@ -88,7 +90,6 @@ protected:
 private:
     ActionState DrawNextAction() const;
     static std::string GetRandomSpAnimKey();
-    void Interrupt();
     void Resume();
     Callback<> IfStillActing(Callback<> callback);
     void Face(int direction);

@@ -85,9 +85,8 @@ TowerUnlockDataInfo MapRoot::AddNewTowerInfo() {
 
 void MapRoot::IsDelayOpenResetFame() {
     if (!std::exchange(IsDelayOpenResetFamePanel, false)) return;
-    if (ResetType == "Diamond") {
-        TempmNextPrestige = 0;
-    }
+    if (ResetType == "Normal") Game().OpenReSetPanel(true);
+    if (ResetType == "Diamond") Game().OpenGetTimeJumpAndMorePrestigePanel(1, std::exchange(TempmNextPrestige, 0), {}, -1);
 }
 
 void MapRoot::LoopCheckIsDelayOpenResetFame() {

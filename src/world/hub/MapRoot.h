@@ -231,6 +231,7 @@ public:
     bool CheckFameMenuRedPointState();
     void SetAlreadyReminderRedpointFameList();
 
+    BigInteger VipAllCost;
     BigInteger FameQuickCost;
     bool isOpenVipRedPoint = false;
     bool isOpenFameRedPoint = false;
@@ -303,7 +304,6 @@ private:
     std::array<std::array<bool, buffIconStrArray.size()>, kLineCount> isAlreadyCreatBuffIcon{};
     ChestOdds m_ChestOdds;
 
-    BigInteger VipAllCost;
     std::vector<RedPointStage> NewRedpointVipList;
     std::vector<RedPointStage> NewRedpointFameList;
 

@@ -1,0 +1,62 @@
+#include "upgrades/dialogs/UIGetTimeJumpAndMorePrestigePanel.h"
+
+#include "engine/core/Strings.h"
+#include "engine/scene/Properties.h"
+#include "engine/ui/Image.h"
+#include "game/controller/GameController.h"
+#include "rewards/boosters/PermanentMultiplier.h"
+#include "state/GameDataUtils.h"
+#include "state/SplitBigIntegerText.h"
+
+REGISTER_COMPONENT(UIGetTimeJumpAndMorePrestigePanel);
+
+namespace {
+
+constexpr Vec2 kFlightStart{0, -2};
+constexpr int kFlightSize = 2;
+
+}  // namespace
+
+void UIGetTimeJumpAndMorePrestigePanel::Load(Properties& properties) {
+    AnimatedView::Load(properties);
+    properties.Read("TimeJumpSprite", TimeJumpSprite);
+    properties.Read("MorePrestigeSprite", MorePrestigeSprite);
+    properties.Read("MultiplierSpiret", MultiplierSpiret);
+}
+
+void UIGetTimeJumpAndMorePrestigePanel::Awake() {
+    OnClick("BackGroup/CloseButton", &UIGetTimeJumpAndMorePrestigePanel::Dismiss);
+    OnClick("BackGroup/OKButton", &UIGetTimeJumpAndMorePrestigePanel::Dismiss);
+}
+
+void UIGetTimeJumpAndMorePrestigePanel::OpenUpdatePanelInfo(int openType, const BigInteger& reward, Callback<> callback, int boosterID) {
+    currentType = openType;
+    closeCallback = std::move(callback);
+    GameController::PlaySound("sfx_PopupOpen");
+
+    const Ref<SplitBigIntegerText> amount = Find<SplitBigIntegerText>("BackGroup/MoneyText");
+    if (openType == kTimeJump) {
+        Present(TimeJumpSprite, "GetTimeJumpAndMorePrestige_0");
+        amount->SetText(reward, true);
+    } else if (openType == kFame) {
+        Present(MorePrestigeSprite, "GetTimeJumpAndMorePrestige_1");
+        amount->SetText(reward);
+    } else {
+        Present(MultiplierSpiret, "Crazyrich");
+        amount->SetText(Strings::Format(GameDataUtils.GetUnitLanguageStr("MULTIPLIER"), reward),
+                        Strings::Format(GameDataUtils.GetUnitLanguageStr("Total Multiplier"), PermanentMultiplier::Total()));
+    }
+    if (boosterID >= 0) Find<Image>("BackGroup/Icon")->SetSprite(Game().LoadBoosterCellSpDic(boosterID));
+}
+
+void UIGetTimeJumpAndMorePrestigePanel::Present(const Sprite& icon, std::string_view captionKey) const {
+    Find<Image>("BackGroup/Icon")->SetSprite(icon);
+    SetText("BackGroup/Text_0", GameDataUtils.GetUnitLanguageStr(captionKey));
+}
+
+void UIGetTimeJumpAndMorePrestigePanel::Dismiss() {
+    if (currentType == kTimeJump) Game().PlayMoneyFlyEffect(kFlightStart, kFlightSize);
+    // Closed first, because the callback may announce the next reward with this same panel.
+    Close();
+    std::exchange(closeCallback, nullptr)();
+}

@@ -1,0 +1,6 @@
+#include "upgrades/rebirth/UIReSetHelpPanel.h"
+
+
+REGISTER_COMPONENT(UIReSetHelpPanel);
+
+void UIReSetHelpPanel::Awake() { OnClick("BackGroup/CloseButton", &UIReSetHelpPanel::Close); }
