@@ -25,9 +25,11 @@ void UIExpandDiamondPanel::Load(Properties& properties) {
 }
 
 void UIExpandDiamondPanel::Awake() {
-    OnClick("BackGroup/NoEnoughtPanel/BackButton", [this] { CloseAndRun(backCallBack); }, "sfx_CancelButton");
+    OnClick(
+        "BackGroup/NoEnoughtPanel/BackButton", [this] { CloseAndRun(backCallBack); }, "sfx_CancelButton");
     OnClick("BackGroup/NoEnoughtPanel/GoInShopButton", &UIExpandDiamondPanel::GoInShop);
-    OnClick("BackGroup/EnoughtPanel/CancelButton", [this] { CloseAndRun(Cancelcallback); }, "sfx_CancelButton");
+    OnClick(
+        "BackGroup/EnoughtPanel/CancelButton", [this] { CloseAndRun(Cancelcallback); }, "sfx_CancelButton");
     OnClick("BackGroup/EnoughtPanel/OKButton", [this] { CloseAndRun(OKCallBack); });
     OnClick("BackGroup/EnoughtPanel/ContinueButton", &UIExpandDiamondPanel::Confirm);
 }
@@ -52,7 +54,8 @@ void UIExpandDiamondPanel::OpenEnoughtPanel(const std::string& type, Callback<> 
     if (type == "Fame_0" || type == kQuickRebirth) {
         PresentFameOffer(num_0, num_1);
     } else if (type == "Offline") {
-        Present(IconSprite_3, "THEWONDEROFCRYSTALS", Strings::Format(Say("Diamonds_Profit"), GameDataUtils.GetMoneySymbol() + num_0));
+        Present(IconSprite_3, "THEWONDEROFCRYSTALS",
+                Strings::Format(Say("Diamonds_Profit"), GameDataUtils.GetMoneySymbol() + num_0));
     } else if (type == "Chest") {
         Present(IconSprite_1, "OPEN DELUXE CHEST", Say("Spend 200 Ceystals to open DELUXU CHEST"));
     } else if (type == "TreasureHunt") {
@@ -109,5 +112,6 @@ void UIExpandDiamondPanel::Confirm() {
 
 void UIExpandDiamondPanel::GoInShop() {
     Close();
+    Game().OpenDiamondShopPanel();
     std::exchange(goShopCallBack, nullptr)();
 }

@@ -1,0 +1,146 @@
+#include <gtest/gtest.h>
+
+#include "framework/loop/LogicScheduler.h"
+#include "game/controller/GameController.h"
+#include "mainscreen/menu/UIMenuNavigation.h"
+#include "platform/sdk/SDKSupervisorDemo.h"
+#include "state/GameDataUtils.h"
+#include "support/HeadlessGame.h"
+
+namespace {
+
+/// A player with 1,100 fame, whose earnings are worth several times that and a new building.
+class Rebirth : public testing::Test {
+protected:
+    void OpenContract() {
+        game.Wait(1.1f);
+        gain = GameDataUtils.m_NextPrestige;
+        Tap("btnRebirth");
+        Tap("RiseFameButton");
+    }
+    void Tap(std::string_view path) {
+        game.Tap(path);
+        game.Wait(0.4f);
+    }
+    /// Makes a rebirth worth this much fame.
+    static void Offer(int points) { GameDataUtils.m_UseEndPrestige += GameDataUtils.GetNextPrestige() - points * 1000; }
+    void WatchShow() {
+        game.Until("UI_ReSetAnimPanel");
+        ASSERT_TRUE(game.WaitFor([this] { return !game.Visible("UI_ReSetAnimPanel"); }, 6));
+    }
+    void ExpectAfterRestart(const BigInteger& fame, bool linesKept) {
+        EXPECT_TRUE(Game().menuNavigation->RisetRedPointCanOpen);
+        EXPECT_FALSE(Scheduler().IsPending("LoopUpdateShowNextPrestige"));
+        EXPECT_FALSE(Scheduler().IsPending("LoopUpdateNextProfits"));
+        EXPECT_FALSE(Scheduler().IsPending("LoopUpdateReSetPanelADSButtonStatus"));
+        Tap("btnUpgrade");
+        EXPECT_EQ(game.Top(), "UI_UpgradePanel") << "the menu works again";
+
+        game.Restart();
+        EXPECT_EQ(GameController::TotalPrestige(), fame);
+        EXPECT_EQ(GameDataUtils.m_AllMulDic["PrestigeProfit"].at(3), 1'000'000 + fame * 20);
+        EXPECT_EQ(GameDataUtils.m_ReSetCount, 4);
+        EXPECT_EQ(GameDataUtils.m_CurrentTowerIndex, 5);
+        EXPECT_EQ(GameDataUtils.m_ProductionData[3].Active, linesKept);
+        EXPECT_EQ(GameDataUtils.PlayerUpgradeData.HadBoughtVipUpgrade[0], linesKept);
+    }
+
+    HeadlessGame game{{.prepare = [] { GameDataUtils.m_LifetimeEarnings = BigInteger::Pow(10, 26); }}};
+    const BigInteger held = GameController::TotalPrestige();
+    BigInteger gain;
+};
+
+TEST_F(Rebirth, HappensAtOnceWhenThereIsNoVideo) {
+    OpenContract();
+    EXPECT_TRUE(game.Visible("HasNewTowerPanel"));
+    Sdk().SetADSState(kVideoAd, false);
+    game.Tap("ReadyPanel/ReSetButton");
+    EXPECT_EQ(GameDataUtils.m_CurrentMoney, 0);
+    WatchShow();
+    ExpectAfterRestart(held + gain, false);
+}
+
+TEST_F(Rebirth, CanDeclineTheVideo) {
+    OpenContract();
+    Tap("ReadyPanel/ReSetButton");
+    Tap("ReSetButtonPanel/ReSetButton");
+    WatchShow();
+    ExpectAfterRestart(held + gain, false);
+}
+
+TEST_F(Rebirth, GivesAFifthMoreForAVideoAndSaysSo) {
+    OpenContract();
+    const BigInteger bonus = (gain + GameDataUtils.m_ExtraPrestige) / 5;
+    Tap("ReadyPanel/ReSetButton");
+    Tap("WatchADSButton");
+    WatchShow();
+    game.Until("ExtraTipsText", 10);
+    game.Wait(0.4f);
+    Tap("BackPanel/BackButton");
+    ExpectAfterRestart(held + gain + bonus, false);
+}
+
+TEST_F(Rebirth, KeepsTheLinesForDiamonds) {
+    OpenContract();
+    Tap("DontReSetButton");
+    Tap("ContinueButton");
+    EXPECT_EQ(GameDataUtils.m_CurrentDiamondNum, 400);
+    WatchShow();
+    game.Until("UI_GetTimeJumpAndMorePrestigePanel", 10);
+    game.Wait(0.4f);
+    Tap("OKButton");
+    ExpectAfterRestart(held + gain, true);
+}
+
+TEST_F(Rebirth, ThatGainsNothingIsNotOffered) {
+    Offer(0);
+    OpenContract();
+    EXPECT_EQ(game.TextOf("NextProfitsText"), "1X");
+    EXPECT_FALSE(game.Visible("ReadyPanel"));
+    Tap("NotReadyPanel/BackButton");
+    EXPECT_EQ(game.Top(), "UI_RiseFamePanel");
+}
+
+TEST_F(Rebirth, ThatDoesNotDoubleProfitsIsWarnedOfOnceAndNotSoldForDiamonds) {
+    Offer(575);
+    OpenContract();
+    EXPECT_EQ(game.TextOf("NextProfitsText"), "1.5X");
+    Tap("DontReSetButton");
+    EXPECT_FALSE(game.Visible("ContinueButton"));
+    Tap("OKButton");
+
+    game.Tap("ReadyPanel/ReSetButton");
+    game.Tap(Vec2{540, 960});  // too early to count
+    game.Wait(0.4f);
+    Tap("PreventReSetPanel");
+    Tap("PreventReSetPanel");
+    EXPECT_EQ(game.Top(), "UI_RiseWarningPanel");
+    Tap("ReadyPanel/ReSetButton");
+    EXPECT_EQ(game.Top(), "UI_ReSetPanel");
+}
+
+TEST_F(Rebirth, TheFirstBringsAHundredPointsMore) {
+    GameDataUtils.m_ReSetCount = 0;
+    Offer(2000);
+    OpenContract();
+    EXPECT_EQ(game.TextOf("BackGroup/PrestigeText"), "2,100");
+    Sdk().SetADSState(kVideoAd, false);
+    game.Tap("ReadyPanel/ReSetButton");
+    EXPECT_EQ(GameController::TotalPrestige(), held + 2'100'000);
+}
+
+TEST(DiamondRebirth, CostsSixtyDuringThePromotion) {
+    HeadlessGame game({.prepare = [] { GameDataUtils.m_LifetimeEarnings = BigInteger::Pow(10, 26); }});
+    game.Wait(1.1f);
+    GameDataUtils.GameEventDataDic["Booster_discount3001"].Active = true;
+    GameDataUtils.m_CurrentDiamondNum = 60;
+    for (const char* button : {"btnRebirth", "RiseFameButton", "DontReSetButton"}) {
+        game.Tap(button);
+        game.Wait(0.4f);
+    }
+    EXPECT_EQ(game.TextOf("DiscountText"), "60");
+    game.Tap("ContinueButton");
+    EXPECT_EQ(GameDataUtils.m_CurrentDiamondNum, 0);
+}
+
+}  // namespace
