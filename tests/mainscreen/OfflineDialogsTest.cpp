@@ -1,0 +1,97 @@
+#include <gtest/gtest.h>
+
+#include "game/controller/GameController.h"
+#include "mainscreen/offline/UIOfflinePanel.h"
+#include "platform/sdk/SDKSupervisorDemo.h"
+#include "state/GameDataUtils.h"
+#include "support/HeadlessGame.h"
+
+namespace {
+
+constexpr int64_t kEarned = 7'000'000;
+
+/// No line runs by itself, so only the dialogs change the money.
+class OfflineDialogsTest : public testing::Test {
+protected:
+    void Offer(int diamonds) {
+        game.WaitFor([] { return Sdk().HasVideoADS(); });
+        GameDataUtils.m_NewPlayerGuideData.UnlockDiamond = true;
+        GameDataUtils.m_CurrentDiamondNum = diamonds;
+        GameDataUtils.m_CurrentMoney = 0;
+        Game().OpenOfflinePanel(3600, kEarned);
+        game.Wait(2.5f);
+    }
+    /// Taps twice, as an impatient player would, and waits for whatever follows.
+    void Choose(const std::string& button) {
+        if (button == "confirm") {
+            game.Tap("UI_OfflinePanel/BG_offline/OnceGem");
+            game.Wait(0.5f);
+        }
+        const Vec2 point = HeadlessGame::PointOf(*game.Require(button == "confirm" ? "ContinueButton" : button));
+        game.Tap(point);
+        if (!button.ends_with("OnceGem")) game.Tap(point);
+        game.Wait(button == "DoubleAgain" ? 5 : 0.5f);
+    }
+
+    HeadlessGame game{{.save = "started"}};
+};
+
+TEST_F(OfflineDialogsTest, EachWayPaysAndChargesWhatItSaysOnce) {
+    const struct {
+        int diamonds;
+        std::vector<std::string> choices;
+        int factor;
+        int diamondsLeft;
+    } cases[] = {
+        {0, {"Close"}, 1, 0},
+        {9, {"DoubleAgain", "OnceNormal"}, 7, 9},
+        {10, {"DoubleAgain", "Close"}, 7, 10},
+        {30, {"DoubleAgain", "OnceGem", "Close"}, 14, 20},
+        {10, {"confirm", "OnceNormal"}, 5, 0},
+        {20, {"confirm", "OnceGem", "OnceNormal"}, 10, 0},
+    };
+    for (const auto& [diamonds, choices, factor, diamondsLeft] : cases) {
+        SCOPED_TRACE(factor);
+        Offer(diamonds);
+        EXPECT_EQ(game.CanTap("OnceGem"), diamonds >= 10);
+        for (const std::string& choice : choices) Choose(choice);
+        EXPECT_EQ(GameDataUtils.m_CurrentMoney, BigInteger(kEarned * factor));
+        EXPECT_EQ(GameDataUtils.m_CurrentDiamondNum, diamondsLeft);
+        EXPECT_EQ(game.Top(), "UI_MenuNavigation");
+    }
+}
+
+TEST_F(OfflineDialogsTest, AVideoThatPaysNothingGivesTheCloseButtonBack) {
+    Offer(0);
+    game.Tap("DoubleAgain");
+    game.Wait(1);
+    game.Tap("CloseAd");
+    game.Wait(2);
+    EXPECT_EQ(game.Top(), "UI_OfflinePanel");
+    Choose("Close");
+    EXPECT_EQ(game.Top(), "UI_MenuNavigation");
+    EXPECT_EQ(GameDataUtils.m_CurrentMoney, BigInteger(kEarned));
+}
+
+TEST_F(OfflineDialogsTest, ANewPlayerWithNoVideoJustCollects) {
+    GameDataUtils.m_NewPlayerGuideData.UnlockDiamond = false;
+    GameDataUtils.m_CurrentMoney = 0;
+    game.WaitFor([] { return Sdk().HasVideoADS(); });
+    Sdk().SetADSState(kVideoAd, false);
+    Game().OpenOfflinePanel(40, kEarned);
+    game.Wait(1);
+    EXPECT_FALSE(game.Visible("DoubleAgain") || game.Visible("OnceGem") || game.Visible("BG_offline/Close"));
+    Choose("OnceNormal");
+    EXPECT_EQ(GameDataUtils.m_CurrentMoney, BigInteger(kEarned));
+}
+
+TEST(OfflineDialogs, AReturningPlayerSeesTheWholeAbsence) {
+    HeadlessGame game;
+    game.Away(26 * 3600 + 5 * 60 + 20);
+    game.Until("UI_OfflinePanel");
+    game.Wait(0.5f);
+    EXPECT_TRUE(game.TextOf("OutOfTime").starts_with("for 26 H 5 M 2")) << game.TextOf("OutOfTime");
+    EXPECT_EQ(UIOfflinePanel::TimeAwayText(3599), "59 M 59 S");
+}
+
+}  // namespace
