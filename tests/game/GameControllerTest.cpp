@@ -138,6 +138,34 @@ TEST(GameController, TheDiamondRebirthKeepsTheLines) {
     EXPECT_EQ(GameDataUtils.m_ProductionData[5].Level, level);
 }
 
+TEST(GameController, ARewardOfTwoPartsIsGrantedWholeBeforeItsFirstPanelCloses) {
+    HeadlessGame game;
+    const int diamonds = GameDataUtils.m_CurrentDiamondNum;
+    const BigInteger price = GameDataUtils.m_ProductionData[0].Price;
+    Game().GetDiamondAndMultiple(30, 2);
+    EXPECT_EQ(game.Top(), "UI_GetDiamondPanel");
+    EXPECT_EQ(GameDataUtils.m_CurrentDiamondNum, diamonds + 30);
+    EXPECT_GT(GameDataUtils.m_ProductionData[0].Price, price);
+
+    Game().GetDiamondAndJumpTime(10, "TJ-2d", 2);
+    game.Restart();
+    EXPECT_EQ(GameDataUtils.battlePassMultiple, 2);
+    EXPECT_THAT(GameDataUtils.ConsumablePropsDir, testing::Contains(testing::Field(&ConsumableProps::StrId, "TJ-2d")));
+}
+
+TEST(GameController, TheStarterPackPaysDiamondsAndIncomeAndLeavesTheBanner) {
+    HeadlessGame game;
+    const int diamonds = GameDataUtils.m_CurrentDiamondNum;
+    const BigInteger money = GameDataUtils.m_CurrentMoney;
+    ASSERT_TRUE(Game().SetBannerBoolArray()[0]);
+    Game().BuyShopItem(5, false);
+    EXPECT_EQ(GameDataUtils.m_CurrentDiamondNum, diamonds + GameDataUtils.DiamondShopInfoList[5].GetDiamondNum);
+    EXPECT_GT(GameDataUtils.m_CurrentMoney, money);
+    EXPECT_TRUE(GameDataUtils.IsPurchaser);
+    EXPECT_FALSE(Game().SetBannerBoolArray()[0]);
+    EXPECT_THAT(HostLog(game), HasSubstr("shop_starter_success"));
+}
+
 TEST(GameController, EntrancesWaitForTheHomeScreen) {
     HeadlessGame game;
     Object listener;
