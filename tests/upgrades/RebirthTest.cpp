@@ -33,6 +33,7 @@ protected:
         EXPECT_FALSE(Scheduler().IsPending("LoopUpdateShowNextPrestige"));
         EXPECT_FALSE(Scheduler().IsPending("LoopUpdateNextProfits"));
         EXPECT_FALSE(Scheduler().IsPending("LoopUpdateReSetPanelADSButtonStatus"));
+        ASSERT_TRUE(game.WaitFor([] { return HeadlessGame::Top() == "UI_MenuNavigation"; }, 10));
         Tap("btnUpgrade");
         EXPECT_EQ(game.Top(), "UI_UpgradePanel") << "the menu works again";
 
