@@ -79,6 +79,24 @@ TEST(ChestTab, TheFreeChestTakesAVideoAndItsCooldownSurvivesARestart) {
     EXPECT_EQ(ItemsOwned(), 3);
 }
 
+TEST(ChestTab, TheDeluxeChestCostsItsPrice) {
+    HeadlessGame game({.prepare = [] { GameDataUtils.m_CurrentDiamondNum = 159; }});
+    OpenChestTab(game);
+    game.Tap("btnOpenDeluxChest");
+    game.Wait(0.5f);
+    EXPECT_EQ(game.TextOf("BackGroup/TipsText"), "Open a deluxe chest for 80 diamonds?");
+    game.Tap("ContinueButton");
+    game.Until("btnContinue");
+    game.Tap("btnContinue");
+    game.Wait(0.5f);
+    EXPECT_EQ(game.TextOf("btnDiamand"), "79");
+
+    game.Tap("btnOpenDeluxChest");
+    game.Wait(0.5f);
+    EXPECT_TRUE(game.Visible("NoEnoughtPanel"));
+    EXPECT_EQ(ItemsOwned(), 8);
+}
+
 TEST(ChestTab, ShowsWhatItTakesUntilChestsAreUnlocked) {
     HeadlessGame game;
     GameDataUtils.m_NewPlayerGuideData.UnlockChest = false;

@@ -63,7 +63,7 @@ void UIBoosterPanel::Init(bool boosterIsSeened, bool playAnim) {
     GameDataUtils.lackAdsNum = Sdk().HasVideoADS() ? 0 : GameDataUtils.lackAdsNum + 1;
     if (!playAnim) {
         SkipOpening();
-        Get<Image>()->SetColor(Game().PanelAlpha);
+        Find<Image>("Shade")->SetColor(Game().PanelAlpha);
     }
     Find(kExplanation)->SetActive(false);
     UpdateDiamondNumText();

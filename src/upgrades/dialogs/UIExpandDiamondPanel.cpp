@@ -57,7 +57,9 @@ void UIExpandDiamondPanel::OpenEnoughtPanel(const std::string& type, Callback<> 
         Present(IconSprite_3, "THEWONDEROFCRYSTALS",
                 Strings::Format(Say("Diamonds_Profit"), GameDataUtils.GetMoneySymbol() + num_0));
     } else if (type == "Chest") {
-        Present(IconSprite_1, "OPEN DELUXE CHEST", Say("Spend 200 Ceystals to open DELUXU CHEST"));
+        Present(IconSprite_1, "OPEN DELUXE CHEST",
+                Strings::Format(Say("Spend 200 Ceystals to open DELUXU CHEST"),
+                                GameDataUtils.ChestArgumentsInfo.SpecialChestPrice));
     } else if (type == "TreasureHunt") {
         Present(IconSprite_1, "GetExtraMoveCount", Say("Spend 25 Crystals to get 4 extra moves"));
     } else {
