@@ -3,6 +3,7 @@
 #include "engine/core/Strings.h"
 #include "engine/scene/Properties.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutGroup.h"
 #include "game/controller/GameController.h"
 #include "rewards/boosters/PermanentMultiplier.h"
 #include "state/GameDataUtils.h"
@@ -29,12 +30,16 @@ void UIGetTimeJumpAndMorePrestigePanel::Awake() {
     OnClick("BackGroup/OKButton", &UIGetTimeJumpAndMorePrestigePanel::Dismiss);
 }
 
-void UIGetTimeJumpAndMorePrestigePanel::OpenUpdatePanelInfo(int openType, const BigInteger& reward, Callback<> callback, int boosterID) {
+void UIGetTimeJumpAndMorePrestigePanel::OpenUpdatePanelInfo(int openType, const BigInteger& reward, Callback<> callback,
+                                                            int boosterID) {
     currentType = openType;
     closeCallback = std::move(callback);
     GameController::PlaySound("sfx_PopupOpen");
 
     const Ref<SplitBigIntegerText> amount = Find<SplitBigIntegerText>("BackGroup/MoneyText");
+    // A unit stands beside its number, but the total goes under the multiple.
+    using enum LayoutGroup::Direction;
+    amount->Get<LayoutGroup>()->direction = openType == kMultiplier ? Vertical : Horizontal;
     if (openType == kTimeJump) {
         Present(TimeJumpSprite, "GetTimeJumpAndMorePrestige_0");
         amount->SetText(reward, true);
@@ -43,8 +48,9 @@ void UIGetTimeJumpAndMorePrestigePanel::OpenUpdatePanelInfo(int openType, const 
         amount->SetText(reward);
     } else {
         Present(MultiplierSpiret, "Crazyrich");
-        amount->SetText(Strings::Format(GameDataUtils.GetUnitLanguageStr("MULTIPLIER"), reward),
-                        Strings::Format(GameDataUtils.GetUnitLanguageStr("Total Multiplier"), PermanentMultiplier::Total()));
+        amount->SetText(
+            Strings::Format(GameDataUtils.GetUnitLanguageStr("MULTIPLIER"), reward),
+            Strings::Format(GameDataUtils.GetUnitLanguageStr("Total Multiplier"), PermanentMultiplier::Total()));
     }
     if (boosterID >= 0) Find<Image>("BackGroup/Icon")->SetSprite(Game().LoadBoosterCellSpDic(boosterID));
 }

@@ -57,7 +57,8 @@ bool IsMainWorld() { return GameDataUtils.worldType == WorldType::NormalWorld; }
 
 bool HasEarnedCounselors() {
     const auto isSeasoned = [](const ProductionData& line) { return line.Level >= kLevelForCounselors; };
-    return GameDataUtils.m_TotalMoney >= Game().OnehundredT && std::ranges::any_of(GameDataUtils.m_ProductionData, isSeasoned);
+    return GameDataUtils.m_TotalMoney >= Game().OnehundredT &&
+           std::ranges::any_of(GameDataUtils.m_ProductionData, isSeasoned);
 }
 
 }  // namespace
@@ -86,9 +87,12 @@ void UIUpgradePanel::FindParts() {
 
 void UIUpgradePanel::WireButtons() {
     OnClick("bg/topBtnRoot/btnClosePanel", &UIUpgradePanel::ClosePanel);
-    OnClick("bg/topBtnRoot/btnVip", [this] { ChangeContent(kManagerTab); }, "sfx_PopupOpen");
-    OnClick("bg/topBtnRoot/btnPR", [this] { ChangeContent(kFameTab); }, "sfx_PopupOpen");
-    OnClick("bg/topBtnRoot/btnCounselor", [this] { ChangeContent(kCounselorTab); }, "sfx_PopupOpen");
+    OnClick(
+        "bg/topBtnRoot/btnVip", [this] { ChangeContent(kManagerTab); }, "sfx_PopupOpen");
+    OnClick(
+        "bg/topBtnRoot/btnPR", [this] { ChangeContent(kFameTab); }, "sfx_PopupOpen");
+    OnClick(
+        "bg/topBtnRoot/btnCounselor", [this] { ChangeContent(kCounselorTab); }, "sfx_PopupOpen");
     m_ManagerBar->OnBuy({this, &UIUpgradePanel::ClickBtnQuickBuyVip});
     m_FameBar->OnBuy({this, &UIUpgradePanel::ClickBtnQuickBuyFame});
     GameController::WireButton(btnAddGoldTicketsRect->Get<Button>(), [] { Game().OpenExchangeGoldTicketPanel(); });
@@ -111,7 +115,8 @@ void UIUpgradePanel::ListenToEvents() {
     Events::AddEventListener("UIUpgradePanelBuyCounselor", {this, &UIUpgradePanel::BuyCounselor});
     Events::AddEventListener("UIUpgradePanelVipSellOut", {this, &UIUpgradePanel::VipAllSale});
     Events::AddEventListener("UIUpgradePanelFameSellOut", {this, &UIUpgradePanel::FameAllSale});
-    Events::AddKeyEventListener("ConfirmFameCostPanelBuyFameUpgrade", {this, &UIUpgradePanel::ConfirmFameCostPanelBuyFameUpgrade});
+    Events::AddKeyEventListener("ConfirmFameCostPanelBuyFameUpgrade",
+                                {this, &UIUpgradePanel::ConfirmFameCostPanelBuyFameUpgrade});
     Events::AddKeyEventListener("UIUpgradePanelConfirmBuyCounselor", {this, &UIUpgradePanel::buyCounselor});
 }
 
@@ -159,7 +164,8 @@ void UIUpgradePanel::SetOpenCloseUpgradeBtn(bool isOpenVip, bool isOpenFame, boo
 }
 
 void UIUpgradePanel::OpenFameUpgrade(bool isOpen) {
-    for (const char* part : {"introduce", "quickBuy", "ScrollViewController", "BG"}) m_Fame.content->Find(part)->SetActive(isOpen);
+    for (const char* part : {"introduce", "quickBuy", "ScrollViewController", "BG"})
+        m_Fame.content->Find(part)->SetActive(isOpen);
     m_Fame.content->Find("UnlockObj")->SetActive(!isOpen);
     if (isOpen) return;
     const std::string requirement = GameDataUtils.GetUnitLanguageStr("UNLOCKFAMETIPS_0", LanugageChunk::Upgrade);
@@ -204,6 +210,7 @@ void UIUpgradePanel::choiseShowContent(const Tab& chosen) {
 
 void UIUpgradePanel::ShowManagers() {
     choiseShowContent(m_Managers);
+    m_Managers.content->Find("sellOut")->SetActive(false);  // the list raises it again if it is still empty
     m_ManagerList->InitCellData();
     m_ManagerList->UpdateScrollPosTop({});
     MapRoot::ForceOpenVipGudie(CurrentTagName);
@@ -213,6 +220,7 @@ void UIUpgradePanel::ShowManagers() {
 
 void UIUpgradePanel::ShowFameUpgrades() {
     choiseShowContent(m_Fame);
+    m_Fame.content->Find("sellOut")->SetActive(false);
     const bool isOpen = MapRoot::IsCanOpenFameUpgade();
     OpenFameUpgrade(isOpen);
     if (isOpen) {
@@ -231,29 +239,37 @@ void UIUpgradePanel::ShowCounselors() {
     MapRoot::OpenUpgradeCounselor();
 }
 
-void UIUpgradePanel::SetContentPos(const Ref<Node>& content, bool shown) { content->SetAnchoredPosition(shown ? Vec2{} : kOutOfView); }
+void UIUpgradePanel::SetContentPos(const Ref<Node>& content, bool shown) {
+    content->SetAnchoredPosition(shown ? Vec2{} : kOutOfView);
+}
 
 Ref<Node> UIUpgradePanel::FirstVipUpgradeCellRect() const {
     const auto& rows = m_ManagerList->CurrentCells();
     return rows.empty() ? nullptr : rows.front()->Find("cellSize");
 }
 
-Ref<Node> UIUpgradePanel::PRScrollViewControllerRect() const { return m_Fame.content->Find("ScrollViewControllerRect"); }
+Ref<Node> UIUpgradePanel::PRScrollViewControllerRect() const {
+    return m_Fame.content->Find("ScrollViewControllerRect");
+}
 
 // ---- Counters and notices ----
 
-void UIUpgradePanel::LoopCheckQuickBuyVip() { Scheduler().Loop({this, &UIUpgradePanel::checkQuickBuyVip}, kCheckSeconds, kManagerCheck); }
+void UIUpgradePanel::LoopCheckQuickBuyVip() {
+    Scheduler().Loop({this, &UIUpgradePanel::checkQuickBuyVip}, kCheckSeconds, kManagerCheck);
+}
 
 void UIUpgradePanel::checkQuickBuyVip() { m_ManagerBar->ShowCost(Game().m_MapRoot->getVipQuickBuyCost()); }
 
 void UIUpgradePanel::checkQuickBuyFame() { m_FameBar->ShowCost(Game().m_MapRoot->FameQuickCost); }
 
 void UIUpgradePanel::CheckFameNum() {
-    m_Fame.content->Find<SplitBigIntegerText>("introduce/fameShowRoot/txtFameNum")->SetText(GameController::TotalPrestige());
+    m_Fame.content->Find<SplitBigIntegerText>("introduce/fameShowRoot/txtFameNum")
+        ->SetText(GameController::TotalPrestige());
 }
 
 void UIUpgradePanel::SetTicketsNum() {
-    m_Counselors.content->Find<Text>("introduce/ticketsShowRoot/txtTicketsNum")->SetText(std::to_string(GameDataUtils.m_CurrentGoldTicket));
+    m_Counselors.content->Find<Text>("introduce/ticketsShowRoot/txtTicketsNum")
+        ->SetText(std::to_string(GameDataUtils.m_CurrentGoldTicket));
 }
 
 void UIUpgradePanel::unschedule() {

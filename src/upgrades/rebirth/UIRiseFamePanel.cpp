@@ -88,7 +88,9 @@ void UIRiseFamePanel::CloseThisPanel() {
     Events::DisPatchEvent("CloseMenuButtonDynamic");
 }
 
-void UIRiseFamePanel::OpenCloseDisPlayGuideOBJ(const CEventObj& request) { Find("RiseFameBackGroup/ReSetBackGroup")->SetActive(request.isOn); }
+void UIRiseFamePanel::OpenCloseDisPlayGuideOBJ(const CEventObj& request) {
+    Find("RiseFameBackGroup/ReSetBackGroup")->SetActive(request.isOn);
+}
 
 // ---- The figures ----
 
@@ -132,7 +134,8 @@ void UIRiseFamePanel::BuildCareerStrip() {
     Find("RiseFameBackGroup/Festival")->SetActive(!hasCareer);
 
     const Ref<Node> content = Find<ScrollRect>(kStrip)->Content();
-    const std::string itemPath = "Prefabs/UI/Item/World_" + std::to_string(GameDataUtils.CurrentWorld) + "/RiseFameScrollViewItem";
+    const std::string itemPath =
+        "Prefabs/UI/Item/World_" + std::to_string(GameDataUtils.CurrentWorld) + "/RiseFameScrollViewItem";
     for (const TowerUnlockDataInfo& tower : GameDataUtils.TowerUnlockInfoData) {
         if (tower.UnlockType != "Money") continue;
         TowerUnlockDataMoneyList.push_back(tower);
@@ -163,6 +166,16 @@ void UIRiseFamePanel::ShowCareer() {
     ScrollCareerTo(SliderValueIndex);
 }
 
+int UIRiseFamePanel::GetCurrentMinTower() {
+    int last = 0;
+    for (const TowerUnlockDataInfo& tower : GameDataUtils.TowerUnlockInfoData) {
+        if (tower.UnlockType != "Money") continue;
+        if (!GameDataUtils.m_UnlockTowerDataList.at(tower.Id).IsUnlock) break;
+        last = tower.Id;
+    }
+    return last;
+}
+
 void UIRiseFamePanel::ScrollCareerTo(int index) {
     const Ref<ScrollRect> strip = Find<ScrollRect>(kStrip);
     strip->StopMovement();
@@ -187,11 +200,13 @@ void UIRiseFamePanel::DontReSetClick() {
         return;
     }
     const auto confirm = [this, isDiscounted] {
-        isDiscounted ? GameController::GAEventNoKey("resetevent_diamondWin_sure") : FameFigures::Report("reset_diamondWin_sure");
+        isDiscounted ? GameController::GAEventNoKey("resetevent_diamondWin_sure")
+                     : FameFigures::Report("reset_diamondWin_sure");
         DontReSet(isDiscounted);
     };
-    Game().OpenEnoughtDiamondPanel("Fame_0", {this, confirm}, [] { FameFigures::Report("reset_diamondWin_cancel"); },
-                                   std::to_string(price), GameDataUtils.GetTillholdMoneyMode(FameFigures::ToGain(), false, true));
+    Game().OpenEnoughtDiamondPanel(
+        "Fame_0", {this, confirm}, [] { FameFigures::Report("reset_diamondWin_cancel"); }, std::to_string(price),
+        GameDataUtils.GetTillholdMoneyMode(FameFigures::ToGain(), false, true));
 }
 
 void UIRiseFamePanel::DontReSet(bool isdiscount) {

@@ -15,6 +15,8 @@ public:
     void OpenUpdatePanelInfo(bool playAnim);
     /// Offers the fame of a rebirth for diamonds, with the lines kept.
     void DontReSetClick();
+    /// The last building of the unbroken run of those that earnings have unlocked.
+    static int GetCurrentMinTower();
 
     void Awake() override;
     void OnEnter() override;

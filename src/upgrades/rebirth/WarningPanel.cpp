@@ -25,17 +25,6 @@ constexpr char kGrowthText[] = "BackGroup/ProfitTipsBackGroup/NextProfitsText";
 constexpr char kBubble[] = "RiseFameSuggestPanel";
 constexpr double kMostGrowthShown = 9999;
 
-/// The last building of the unbroken run of those that earnings have unlocked.
-int GetCurrentMinTower() {
-    int last = 0;
-    for (const TowerUnlockDataInfo& tower : GameDataUtils.TowerUnlockInfoData) {
-        if (tower.UnlockType != "Money") continue;
-        if (!GameDataUtils.m_UnlockTowerDataList.at(tower.Id).IsUnlock) break;
-        last = tower.Id;
-    }
-    return last;
-}
-
 }  // namespace
 
 void WarningPanel::Awake() {
@@ -104,16 +93,17 @@ void WarningPanel::CheckNewTowerInfo() const {
     const bool isNew = GameDataUtils.m_CurrentTowerMax < reachable;
     block->Find("HasNewTowerPanel")->SetActive(isNew);
     block->Find("NotNewTowerPanel")->SetActive(!isNew);
-    show("HasNewTowerPanel/CurrentTower", GetCurrentMinTower());
+    show("HasNewTowerPanel/CurrentTower", UIRiseFamePanel::GetCurrentMinTower());
     show("HasNewTowerPanel/NextTower", reachable);
-    show("NotNewTowerPanel/CurrentTower", GetCurrentMinTower());
+    show("NotNewTowerPanel/CurrentTower", UIRiseFamePanel::GetCurrentMinTower());
 }
 
 // ---- The Patron ----
 
 void WarningPanel::ApplyFameUncleAnim() const {
     SetFameUnclePrant("UnclePoint_1");
-    PlayFameUncleAnim(NextProfits < FameFigures::kWorthwhileGrowth ? FameUncleAnimName::anger : FameUncleAnimName::Happy);
+    PlayFameUncleAnim(NextProfits < FameFigures::kWorthwhileGrowth ? FameUncleAnimName::anger
+                                                                   : FameUncleAnimName::Happy);
 }
 
 void WarningPanel::PlayFameUncleAnim(FameUncleAnimName animation) const {
