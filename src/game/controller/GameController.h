@@ -547,7 +547,6 @@ public:
     void OpenBattlePassPayPanel();
     Ref<class UIBattlePassPay> battlePassPay;
 
-
     // Mail, the shop and its promotions (GameController_PanelsShop.cpp)
     /// The inbox, and one of its mails.
     void OpenMailNewsPanel(bool playAnim);
@@ -574,6 +573,29 @@ public:
     Ref<class UIEventOverPanel> eventOverPanel;
 
     // Ranking, invites and sharing (GameController_PanelsSocial.cpp)
+    void OpenRichRankPanel();
+    Ref<class UIRichRankPanel> RichRankPanel;
+    void OpenInviteResultPanel();
+    Ref<class UIInviteResultPanel> InviteResultPanel;
+    void OpenFriendInvitePanel();
+    Ref<class UIFriendInvitePanel> FriendInvitePanel;
+    /// That panel's ladder; empty before it has been opened.
+    Ref<Node> GetInviteRect() const;
+    /// Grants a rung's reward when the player confirms, and runs `onGranted` with that.
+    void OpenGetRewardPanel(const Sprite& icon, const struct RewardItemInfo& reward, Callback<> onGranted);
+    void OpenPlayerSharePanel();
+    Ref<class UIPlayerSharePanel> playerSharePanel;
+    /// The share cards. `id` is a key of shareItemInfoDict.
+    void OpenUICashSharePanel1_1(int id);
+    Ref<class UICashSharePanel1> CashSharePanel1_1;
+    void OpenUICashSharePanel1_2(int id);
+    Ref<UICashSharePanel1> CashSharePanel1_2;
+    void OpenUICashSharePanel2(int id);
+    Ref<class UICashSharePanel2> CashSharePanel2;
+    void OpenUICashSharePanel3(int id);
+    Ref<class UICashSharePanel3> CashSharePanel3;
+    void OpenUIManagerSharePanel(int id, int vipTargetProductID);
+    Ref<class UIManagerSharePanel> ManagerSharePanel;
 
     // Tutorial (GameController_PanelsTutorial.cpp)
 
