@@ -125,7 +125,7 @@ void UIBattlePassPanel::OnBtnUnLockAdvancedClick() {
 void UIBattlePassPanel::OnBtnGoClick() {
     GameController::GAEventNoKey("battlePass_goBtn_click");
     Close();
-    if (GameDataUtils.IsEventWorld()) return;
+    if (GameDataUtils.IsEventWorld()) return Game().OpenUIMissionPanel();
     const ActivityPageConfigs* page = EventPages::Find(GameDataUtils.m_CurrentActivityID);
     Game().OpenOtherWorldPanel(GameDataUtils.m_CurrentActivityID, page ? page->PanelImgName : "");
 }

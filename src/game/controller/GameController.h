@@ -35,6 +35,7 @@ struct BoosterDataInfo;
 struct CEventObj;
 struct ChestRewaradItem;
 struct GameEventData;
+struct MissionScoreReward;
 struct PermanentProps;
 struct ProductionData;
 struct PropsConfigs;
@@ -546,6 +547,14 @@ public:
     Ref<class UIBattlePassPanel> BattlePassPanel;
     void OpenBattlePassPayPanel();
     Ref<class UIBattlePassPay> battlePassPay;
+
+
+    // Event missions (GameController_PanelsMissions.cpp). The first three open in an event world only.
+    void OpenUIMissionPanel();
+    void OpenUIMissionRefreshPanel_Mono();
+    void OpenUIMissionQuestionPanel_Mono();
+    void OpenUIMissionScoreRewardPanel(const MissionScoreReward& data);
+    Ref<class UIMissionScoreRewardPanel> uiMissionScoreRewardPanel;
 
     // Mail, the shop and its promotions (GameController_PanelsShop.cpp)
     /// The inbox, and one of its mails.

@@ -1,3 +1,4 @@
+#include "events/missions/MissionController.h"
 #include "framework/events/CEventMonitor.h"
 #include "game/controller/GameController.h"
 #include "state/GameDataUtils.h"
@@ -27,13 +28,24 @@ void GameController::ADDMoney(const BigInteger& amount) {
     GameDataUtils.m_CurrentEraMoney += earned;
     GameDataUtils.m_TotalMoney += earned;
     GameDataUtils.m_AllWorldTotalMoney += earned;
+    MissionController::instance().SetProcess(MissionQuestType::stockCash, 0, 0);
+    MissionController::instance().SetProcess(MissionQuestType::claimCash, earned);
 }
 
-void GameController::SubMoney(const BigInteger& amount) { GameDataUtils.m_CurrentMoney -= amount; }
+void GameController::SubMoney(const BigInteger& amount) {
+    const BigInteger spent = amount;
+    GameDataUtils.m_CurrentMoney -= spent;
+    MissionController::instance().SetProcess(MissionQuestType::stockCash, 0, 0);
+    MissionController::instance().SetProcess(MissionQuestType::spendCash, spent);
+}
 
 bool GameController::EnoughMoney(const BigInteger& amount) { return GameDataUtils.m_CurrentMoney >= amount; }
 
-void GameController::ADDPrestige(const BigInteger& amount) { GameDataUtils.m_CurrentPrestige += amount; }
+void GameController::ADDPrestige(const BigInteger& amount) {
+    MissionController::instance().SetProcess(MissionQuestType::claimFame, amount);
+    GameDataUtils.m_CurrentPrestige += amount;
+    MissionController::instance().SetProcess(MissionQuestType::stockFame, 0, 0);
+}
 
 void GameController::ADDExtraPrestige(const BigInteger& amount) { GameDataUtils.m_ExtraPrestige += amount; }
 
@@ -52,6 +64,7 @@ void GameController::SubPrestige(const BigInteger& amount) {
     }
     GAEvent_PrestigeWarning(2);
     GameDataUtils.m_UseEndPrestige += spent;
+    MissionController::instance().SetProcess(MissionQuestType::stockFame, 0, 0);
 }
 
 bool GameController::EnoughPrestige(const BigInteger& amount) { return TotalPrestige() >= amount; }

@@ -1,4 +1,5 @@
 #include "engine/core/Log.h"
+#include "events/missions/MissionController.h"
 #include "events/schedule/ActivityController.h"
 #include "game/controller/GameController.h"
 #include "platform/sdk/SDKSupervisorDemo.h"
@@ -78,6 +79,7 @@ void GameController::OnOfflineTime(int64_t networkTime, bool showUI) {
     m_MapRoot->ReduceAllBuffTime(offlineDvalue);
     MapRoot::ReduceGiftBagTime(offlineDvalue);
     offlineMoney = MapRoot::CaculateOfflineMoney(offlineDvalue);
+    if (GameDataUtils.IsEventWorld()) MissionController::instance().OfflineHandle(offlineDvalue);
 
     const bool worthADialog = offlineDvalue >= kMinSecondsForDialog && offlineMoney > kMoneyTooSmallForDialog;
     if (showUI && worthADialog && GetCurrentPanelName() != "UI_OfflinePanel") {

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/Scenes.h"
+#include "events/missions/MissionController.h"
 #include "framework/events/CEventMonitor.h"
 #include "game/controller/GameController.h"
 #include "state/DBManager.h"
@@ -17,6 +18,7 @@ void TillholdSceneManager::ChangeToWorld(int world) {
     GameDataUtils.hasChangeScenes = true;
     currentScreenIndex = world;
     Game().SaveInOffline();
+    if (GameDataUtils.IsEventWorld()) MissionController::Destroy();
 
     GameDataUtils.CurrentWorld = world;
     GameDataUtils.worldType = GameState::GetWorldType(world);

@@ -1,6 +1,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "events/missions/MissionController.h"
 #include "events/pass/BattlePass.h"
 #include "events/schedule/ActivityController.h"
 #include "events/schedule/EventPages.h"
@@ -79,9 +80,13 @@ void UIFixedUIMain::SetUpEventButtons() {
     OnClick(kEntrance, &UIFixedUIMain::OpenEventADPanel);
     OnClick(kOtherWorld, &UIFixedUIMain::OpenOtherWorldPanel);
     OnClick(kBattlePass, &UIFixedUIMain::OpenBattlePassPanel);
+    OnClick(kMissions, [] { Game().OpenUIMissionPanel(); });
     OnClick(kRanking, [] { Game().OpenActivityRankPanel(); });
     UpdateBattlePassScore();
-    if (GameDataUtils.IsEventWorld()) return;
+    if (GameDataUtils.IsEventWorld()) {
+        return MissionController::instance().redPointReactive.Subscribe(
+            {Find(kMissions)->Find("Redpoint"), &Node::SetActive});
+    }
     Scheduler().Loop({this, &UIFixedUIMain::UpdateEventDuration}, kEventTickSeconds, "LoopUpdateUpdateEventDuration");
 }
 
@@ -113,6 +118,7 @@ void UIFixedUIMain::ClenActivityWorldData() {
         UpdateExpandText(0);
         GameDataUtils.ReSetDataForActivity(false);
     }
+    MissionController::instance().Init();
 }
 
 void UIFixedUIMain::StartInEventWorld() {

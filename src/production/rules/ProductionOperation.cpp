@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Math.h"
 #include "engine/core/Strings.h"
+#include "events/missions/MissionController.h"
 #include "framework/events/CEventMonitor.h"
 #include "game/controller/GameController.h"
 #include "production/rules/LinePricing.h"
@@ -247,6 +248,7 @@ void ProductionOperation::UnLockProduction(const CEventObj& event) {
             fmt::format("playerLineData_event_reset{}_unlock{}", GameDataUtils.m_ReSetCount, line.ID));
     }
     OnLevelsGained(line.ID, false);
+    MissionController::instance().SetProcess(MissionQuestType::productionLevel, line.ID, 0);
 }
 
 void ProductionOperation::ProductionLevelUp(const CEventObj& event) {
@@ -254,6 +256,8 @@ void ProductionOperation::ProductionLevelUp(const CEventObj& event) {
     AddLevels(line.Level, event.UpCount);
     GameController::ActivityDesignData_Statistics("event_firstUpgrade");
     if (OnLevelsGained(line.ID, false)) GameController::ActivityDesignData_Statistics("event_firstMilestone");
+    MissionController::instance().SetProcess(MissionQuestType::productionLevel, line.ID, 0);
+    MissionController::instance().SetProcess(MissionQuestType::productionUpgrade, line.ID, event.UpCount);
 }
 
 void ProductionOperation::ProductionExtraLevelUp(const CEventObj& event) {

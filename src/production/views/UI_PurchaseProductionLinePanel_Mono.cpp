@@ -1,5 +1,6 @@
 #include "production/views/UI_PurchaseProductionLinePanel_Mono.h"
 
+#include "events/missions/MissionController.h"
 #include "framework/events/CEventMonitor.h"
 #include "game/controller/GameController.h"
 #include "state/GameDataUtils.h"
@@ -42,6 +43,8 @@ void UI_PurchaseProductionLinePanel_Mono::OnDollarButtonClick() {
 
 void UI_PurchaseProductionLinePanel_Mono::Success() {
     GameDataUtils.isPurchaseSeniorProductionLine = true;
+    MissionController::instance().ReLoadData();
+    MissionController::instance().AddSingleMission(MissionType::Pay, false, 0);
     for (const char* key : {"UpdateLineItemPurchasePanel", "VipUpgradeControllerupScrollItem",
                             "FameUpgradeControllerupScrollItem", "UpdateMissionItem"}) {
         Events::DisPatchEvent(key);

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include "engine/core/Strings.h"
+#include "events/missions/MissionController.h"
 #include "framework/events/CEventMonitor.h"
 #include "game/controller/GameController.h"
 #include "state/GameDataUtils.h"
@@ -19,7 +20,9 @@ constexpr int kCheapFamePerMille = 10;
 constexpr std::array kMainWorldFirsts{1, 18, 20, 32};
 constexpr std::array kOtherWorldFirsts{14, 16, 17, 32};
 
-bool IsForSale(const std::vector<bool>& bought, int row) { return row >= 0 && row < std::ssize(bought) && !bought[row]; }
+bool IsForSale(const std::vector<bool>& bought, int row) {
+    return row >= 0 && row < std::ssize(bought) && !bought[row];
+}
 
 void AddLastingBuff(const std::string& kind, double value, int target) {
     Game().m_MapRoot->AddDefineBuff(kind, value, target, kForever, false, false);
@@ -27,7 +30,8 @@ void AddLastingBuff(const std::string& kind, double value, int target) {
 
 void RunLineByItself(int line) {
     Events::DisPatchEvent("OpenProductionAuto", {.ProductionID = line});
-    if ((line == 1 || line == 2) && GameDataUtils.m_ReSetCount == 0 && GameDataUtils.worldType == WorldType::NormalWorld) {
+    if ((line == 1 || line == 2) && GameDataUtils.m_ReSetCount == 0 &&
+        GameDataUtils.worldType == WorldType::NormalWorld) {
         GameController::GAEvent("newPlayer_autoVIP_line" + std::to_string(line + 1));
     }
 }
@@ -49,7 +53,9 @@ void ApplyFameUpgrade(const FameUpgradeData& upgrade) {
 }
 
 void ReportCounselor(int line, int level) {
-    const auto reportByWorld = [](const std::string& key) { GameController::GAEvent_World(true, {key, "map2_" + key}); };
+    const auto reportByWorld = [](const std::string& key) {
+        GameController::GAEvent_World(true, {key, "map2_" + key});
+    };
     const std::string number = std::to_string(line + 1);
     if (!GameDataUtils.GA_FirstBuyAdvisor && std::exchange(GameDataUtils.GA_SecondBuyAdvisor, false)) {
         GameController::GAEventNoKey("advisor_secondBuy_line" + number);
@@ -94,6 +100,7 @@ void UIUpgradePanel::buyVip(int vipIndex) {
     Game().InstantiateVipList.push_back(manager.vipTargetProductID);
     ApplyManager(manager);
     GameController::ActivityDesignData_Statistics("event_firstManager");
+    MissionController::instance().SetProcess(MissionQuestType::managerUpgrade, 0, 0);
 }
 
 // ---- Fame upgrades ----
@@ -160,7 +167,8 @@ void UIUpgradePanel::buyCounselor() {
     const int level = ++GameDataUtils.PlayerUpgradeData.CounselorCurrentLevelList.at(line);
     Game().InstantiatecounselorList.push_back(line);
     if (level > 1) MapRoot::BuffOverDepachEvent("ConsultantProfit", line);
-    AddLastingBuff("ConsultantProfit", GameDataUtils.m_ProductionLineCounselorCostDataList.at(line).at(level - 1).multipleNum, line);
+    AddLastingBuff("ConsultantProfit",
+                   GameDataUtils.m_ProductionLineCounselorCostDataList.at(line).at(level - 1).multipleNum, line);
     ReportCounselor(line, level);
     GameController::SubGoldTicket(ticketsCost);
 
@@ -180,9 +188,11 @@ void UIUpgradePanel::ShowManagerPanel(const VipUpgradeData& manager, int vipInde
     for (const auto& [id, trigger] : GameDataUtils.shareItemInfoDict) {
         if (trigger.Type != type || trigger.Trigger_condition != vipIndex) continue;
         if (first != firsts.end()) {
-            int& isStillToCome = GameDataUtils.isFirstReachDict[Strings::Format("{0}_{1}", type, first - firsts.begin() + 1)];
+            int& isStillToCome =
+                GameDataUtils.isFirstReachDict[Strings::Format("{0}_{1}", type, first - firsts.begin() + 1)];
             if (std::exchange(isStillToCome, 0) == 0) continue;
         }
-        GameDataUtils.sharePanelInfoList.push_back({.parameter1 = trigger.ID, .parameter2 = manager.vipTargetProductID, .weight = vipIndex});
+        GameDataUtils.sharePanelInfoList.push_back(
+            {.parameter1 = trigger.ID, .parameter2 = manager.vipTargetProductID, .weight = vipIndex});
     }
 }
