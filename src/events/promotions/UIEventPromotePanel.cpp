@@ -66,6 +66,7 @@ void UIEventPromotePanel::Excellent() {
     CloseThisPanel();
     GameController::GAEventNoKey("activity_PublicityMap_click_" + currentEventData.EventID);
     const std::string& kind = currentEventData.EventType;
+    if (kind == "X4BUFF") Game().OpenMainBuffPanel();
     if (kind == "Recharge_discount") Game().OpenDiamondShopPanel();
     if (kind == "Booster_discount") Game().MenuNavigation()->OpenPanelCtrl("EventOpenBooster");
 }

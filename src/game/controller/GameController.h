@@ -39,6 +39,7 @@ struct MissionScoreReward;
 struct PermanentProps;
 struct ProductionData;
 struct PropsConfigs;
+struct TurntableData;
 
 /// The centre of every game scene: it starts the scene, owns the currencies and the rebirths, opens and closes every
 /// panel, and offers the sounds, effects and sprites that the panels share. Reach it as `Game()`.
@@ -527,8 +528,23 @@ public:
     void OpenShowRewardItemPanel(const std::vector<ChestRewaradItem>& targetList);
     Ref<class UIOpenChestShowRewardPanel> OpenChestShowRewardPanel;
 
-    // Prize wheel and treasure hunt (GameController_PanelsMiniGames.cpp)
+    // Profit buff, inventory, prize wheel and treasure hunt (GameController_PanelsMiniGames.cpp)
+    void OpenMainBuffPanel();
+    Ref<class UIMainBuffPanel> MainBuffPanel;
+    void OpenPropsView();
+    void OpenTurntablePanel();
+    Ref<class UITurntablePanel> TurntablePanel;
+    /// These three only show: the caller has granted the currency or the time jump's prop.
+    void OpenTurntableRewardPanel(const TurntableData& prize);
+    void OpenAdsTimeJumpRewardPanel(int MinTimeNum);
     void OpenUpdateDayJumpTimePanel(int day, Callback<> callback, const std::string& timeID);
+    Ref<class UITurntableRewardPanel> TurntableRewardPanel;
+    void OpenTreasureHuntWindow();
+    Ref<class UITreasureHuntWindow> TreasureHuntWindow;
+    void OpenTreasureHuntPanel();
+    Ref<class UITreasureHuntPanel> TreasureHuntPanel;
+    void OpenTreasureHuntHelpPanel();
+    Ref<class UITreasureHuntHelpPanel> TreasureHuntHelpPanel;
 
     // Event worlds and the monthly pass (GameController_PanelsEvents.cpp). The first two open in an event world only.
     void OpenEventDesPanel();
@@ -547,7 +563,6 @@ public:
     Ref<class UIBattlePassPanel> BattlePassPanel;
     void OpenBattlePassPayPanel();
     Ref<class UIBattlePassPay> battlePassPay;
-
 
     // Event missions (GameController_PanelsMissions.cpp). The first three open in an event world only.
     void OpenUIMissionPanel();

@@ -78,13 +78,20 @@ void UIFixedUIMain::ControlFunctionOpenClose(bool isOpenMainBuff, bool /*isOpenE
     grid->SetAnchoredPosition(Find(kGoldTickets)->IsActiveSelf() ? OpenDiamondPos : CloseDiamondPos);
 }
 
-void UIFixedUIMain::OpenTreasureWindow() { GameController::GAEvent("treasure_icon_click"); }
+void UIFixedUIMain::OpenTreasureWindow() {
+    GameController::GAEvent("treasure_icon_click");
+    Game().OpenTreasureHuntWindow();
+}
 
 void UIFixedUIMain::OpenTurntablePanel() {
     GameController::GAEvent_World(true, {"slot_icon_click", "map2_slot_icon_click"});
+    Game().OpenTurntablePanel();
 }
 
-void UIFixedUIMain::OpenPropsView() { GameController::GAEventNoKey("Item_icon_click"); }
+void UIFixedUIMain::OpenPropsView() {
+    GameController::GAEventNoKey("Item_icon_click");
+    Game().OpenPropsView();
+}
 
 void UIFixedUIMain::OpenGiftShopPanel(int giftID) {
     switch (std::to_string(giftID).front()) {
@@ -143,6 +150,7 @@ void UIFixedUIMain::SetUpFeatureButtons() {
     OnClick(kMainBuff, [] {
         const std::string click = "profit" + std::to_string(Game().MainBuffMul) + "x_icon_click";
         GameController::GAEvent_World(false, {click, "map2_" + click});
+        Game().OpenMainBuffPanel();
     });
     OnClick(kMainWorldGift, [this] {
         ReportGiftClick(GameDataUtils.currentGiftBagID);

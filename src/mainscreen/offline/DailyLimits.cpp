@@ -35,6 +35,7 @@ void StartNewDay(DateTime networkTime, int64_t now) {
     data.CurrentShowAdsCount = data.CurrentAdsBuyTimeJumpNum = data.propsAdsWatchNum = data.refreshCount = 0;
     data.x3buffWatchAdsNum = data.x3bufFreceiveNum1 = data.x3bufFreceiveNum2 = data.x3bufFreceiveNum3 = 0;
     data.CurrentAdsBuyTimeJumpCD = data.propsAdsCD = kReady;
+    data.haveAds = true;
     Log::Info("每日重置全部限制性CD 清空所有CD");
 }
 

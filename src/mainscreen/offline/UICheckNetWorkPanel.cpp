@@ -42,9 +42,13 @@ std::optional<CheckName> NameOfCheck(CDType type) {
 }  // namespace
 
 void UICheckNetWorkPanel::OpenUpdatePanelInfo(CDType cdType, Callback<> callBack, Callback<int64_t> offlineCallback) {
-    CurrentType = cdType;
-    FinishCallBack = std::move(callBack);
-    OfflineCallBack = std::move(offlineCallback);
+    if (cdType == CDType::EndEnum && CurrentType != CDType::EndEnum) {
+        m_JoinedCallBack = std::move(offlineCallback);
+    } else {
+        CurrentType = cdType;
+        FinishCallBack = std::move(callBack);
+        OfflineCallBack = std::move(offlineCallback);
+    }
     Find<Animation>("CheckIcon")->Play();
     Retry();
 }
@@ -89,6 +93,7 @@ void UICheckNetWorkPanel::OnTime(DateTime networkTime) {
     timeIsActive = false;
     if (IsShown()) CloseAtOnce();
 
+    std::exchange(m_JoinedCallBack, {})(now);
     offline(now);
     Game().CheckGameEventActive(now);
     DailyLimits::Update(networkTime, type, finish);

@@ -8,7 +8,6 @@
 #include "engine/ui/Text.h"
 #include "framework/events/CEventMonitor.h"
 #include "game/controller/GameController.h"
-#include "platform/sdk/SDKSupervisorDemo.h"
 #include "rewards/boosters/BoosterKind.h"
 #include "state/GameDataUtils.h"
 #include "world/hub/MapRoot.h"
@@ -19,13 +18,9 @@ using namespace BoosterKind;
 
 namespace {
 
-constexpr char kCooldownTimer[] = "ChountAdsTimeJumpTime";
-constexpr int kVideoAdPlace = 2;
 constexpr int kReportedVideosPerDay = 3;
 constexpr int kSecondsPerMinute = 60;
 constexpr int kSecondsPerDay = 86400;
-
-const BoosterTimeJumpAdsInfo& VideoLimits() { return GameDataUtils.BoosterTimeJumpAdsInfoList.at(0); }
 
 /// A step of the day's next video.
 void ReportVideoStep(std::string_view step) {
@@ -68,10 +63,22 @@ void BoosterCell::Init(int index) {
     Find("VideoMark")->SetActive(isVideo);
     m_PriceText->SetActive(!isVideo);
     Find("btnBuy/imgIcon")->SetActive(!isVideo);
-    if (isVideo) {
-        m_BuyButton->GetImage()->SetSprite(Sprite::Load("Sprite/Kit/btn_green"));
-        m_BuyButton->SetStateSprites(Sprite::Load("Sprite/Kit/btn_green_down"), Sprite::Load("Sprite/Kit/btn_disabled"));
-    }
+    if (isVideo) SetUpVideoRow();
+}
+
+void BoosterCell::SetUpVideoRow() {
+    m_BuyButton->GetImage()->SetSprite(Sprite::Load("Sprite/Kit/btn_green"));
+    m_BuyButton->SetStateSprites(Sprite::Load("Sprite/Kit/btn_green_down"), Sprite::Load("Sprite/Kit/btn_disabled"));
+    const auto reportOffer = [](bool ready) {
+        if (ready && GameController::GetCurrentPanelName() == "UI_BoosterPanel") ReportVideoStep("appear");
+    };
+    const BoosterTimeJumpAdsInfo& limits = GameDataUtils.BoosterTimeJumpAdsInfoList.at(0);
+    m_VideoOffer.Init({.watchedToday = &GameState::CurrentAdsBuyTimeJumpNum,
+                       .cooldownLeft = &GameState::CurrentAdsBuyTimeJumpCD,
+                       .maxPerDay = limits.MaxAdsCountOneDay,
+                       .cooldown = limits.CD,
+                       .timerKey = "ChountAdsTimeJumpTime"},
+                      m_BuyButton, m_StatusText, {this, reportOffer});
 }
 
 const BoosterDataInfo& BoosterCell::Offer() const { return GameDataUtils.BoosterItemDataList.at(_index); }
@@ -88,7 +95,7 @@ void BoosterCell::SetItem(std::optional<int> discountedCost, bool showTag) {
     Find<Text>("txtName")->SetText(NameOf(Offer()));
     ShowReward();
     if (Offer().RewardType == kVideoTimeJump) {
-        if (IsOnOffer()) ShowVideoState();
+        if (IsOnOffer()) m_VideoOffer.ShowState();
         return;
     }
     currentDiamondCost = discountedCost;
@@ -130,7 +137,7 @@ void BoosterCell::ShowPrice() const {
 void BoosterCell::BuyBoosterItem() {
     if (Offer().RewardType == kVideoTimeJump) {
         ReportVideoStep("click");
-        Sdk().ShowVideo("Item_booster_timejupe", kVideoAdPlace, {this, &BoosterCell::OnVideoWatched});
+        m_VideoOffer.Watch({this, [] { ReportVideoStep("show"); }});
         return;
     }
     BoosterDataInfo purchase = Offer();
@@ -142,42 +149,4 @@ void BoosterCell::BuyBoosterItem() {
         ShowReward();
     }
     Events::DisPatchEvent("BuyBoosterItem", event);
-}
-
-void BoosterCell::ShowVideoState() {
-    const bool soldOut = GameDataUtils.CurrentAdsBuyTimeJumpNum >= VideoLimits().MaxAdsCountOneDay;
-    const bool coolingDown = GameDataUtils.CurrentAdsBuyTimeJumpCD >= 0;
-    const bool ready = !soldOut && !coolingDown && Sdk().HasVideoADS();
-    m_BuyButton->SetInteractable(ready);
-
-    if (soldOut) {
-        m_StatusText->SetKey("Come_back_tomorrow");
-    } else if (ready) {
-        GameDataUtils.lackAdsNum = 0;
-        m_StatusText->SetKey("Get_with_video");
-        if (GameController::GetCurrentPanelName() == "UI_BoosterPanel") ReportVideoStep("appear");
-    } else {
-        m_StatusText->SetText(coolingDown ? GameController::NumToHMS(GameDataUtils.CurrentAdsBuyTimeJumpCD)
-                                          : GameController::GetAdsButtonText());
-    }
-
-    if (soldOut || ready) {
-        Scheduler().UnSchedule(kCooldownTimer);
-    } else if (!Scheduler().IsPending(kCooldownTimer)) {
-        Scheduler().Repeat({this, &BoosterCell::ChountAdsTimeJumpTime}, 1, kCooldownTimer);
-    }
-}
-
-void BoosterCell::ChountAdsTimeJumpTime() {
-    if (GameDataUtils.CurrentAdsBuyTimeJumpCD >= 0) --GameDataUtils.CurrentAdsBuyTimeJumpCD;
-    ShowVideoState();
-}
-
-void BoosterCell::OnVideoWatched() {
-    MapRoot::AddDefineProps(PropsType::Consumable, "TJ-30Min");
-    GameController::GAEventNoKey("Item_booster_timejupe_get");
-    ReportVideoStep("show");
-    GameDataUtils.CurrentAdsBuyTimeJumpCD = VideoLimits().CD;
-    ++GameDataUtils.CurrentAdsBuyTimeJumpNum;
-    ShowVideoState();
 }

@@ -5,6 +5,7 @@
 
 #include "engine/core/BigInteger.h"
 #include "engine/scene/Component.h"
+#include "rewards/videos/VideoTimeJump.h"
 
 class Button;
 class Text;
@@ -34,11 +35,7 @@ private:
     BigInteger CalulateRewardMoney() const;
     void ShowReward() const;
     void ShowPrice() const;
-
-    void ShowVideoState();
-    /// Every second while the video row waits for its cooldown or for a video, also after the panel has closed.
-    void ChountAdsTimeJumpTime();
-    void OnVideoWatched();
+    void SetUpVideoRow();
 
     int _index = 0;
     std::optional<int> currentDiamondCost;
@@ -48,4 +45,5 @@ private:
     Ref<Button> m_BuyButton;
     Ref<Text> m_PriceText;
     Ref<Text> m_StatusText;
+    VideoTimeJump m_VideoOffer;
 };

@@ -172,6 +172,8 @@ struct TurntableData {
     int TypeSlot = 0;
     int Num = 0;
     int NumSlot = 0;
+
+    bool operator==(const TurntableData&) const = default;
 };
 
 /// A board of the treasure hunt: the four cells, from 1 to 16, that hide a treasure.

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "framework/panels/AnimatedView.h"
+
+/// The way into the treasure hunt: it says whether a hunt can start, and offers a video that ends the cooldown.
+class UITreasureHuntWindow : public AnimatedView {
+public:
+    void Awake() override;
+    void OnExitMoveType() override;
+    void OpenUpdatePanelInfo();
+
+private:
+    void LoopUpdateTreasureHuntWindowButtonStatus();
+    /// Offers the video while a cooldown runs, unless the day's hunts are used up.
+    void MaskResetButton();
+    void ShowResetButton(bool shown) const;
+    void WatchADS();
+    void EndCooldown();
+    void OpenTreasureHunt();
+    void CloseThisPanel();
+};

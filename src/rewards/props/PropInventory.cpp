@@ -1,0 +1,69 @@
+#include "rewards/props/PropInventory.h"
+
+#include "engine/core/Log.h"
+#include "framework/events/CEventMonitor.h"
+#include "game/controller/GameController.h"
+#include "state/GameDataUtils.h"
+#include "world/hub/MapRoot.h"
+
+namespace {
+
+constexpr int kMoneyDialog = 0;
+constexpr int kNoBooster = -1;
+
+void AddBuff(const char* buffId, const PropsConfigs& prop) {
+    MapRoot::Instance()->AddDefineBuff(buffId, prop.BuffPower, prop.BuffTarget - 1, prop.BuffDuration, false, true);
+}
+
+void Apply(const PropsConfigs& prop) {
+    if (PropInventory::IsTimeJump(prop)) {
+        const BigInteger money = PropInventory::ValueOf(prop);
+        if (money.IsZero()) Log::Error(" rewardNum ==0");
+        PropInventory::PayTimeJump(money);
+    } else if (prop.BuffType == "ProfitBoost") {
+        AddBuff("PropsProfit", prop);
+    } else if (prop.BuffType == "ReducePrice") {
+        AddBuff("PropsDiscount", prop);
+    } else if (prop.BuffType == "AddCount") {
+        AddBuff("AddExtraLevel", prop);
+        Game().UpdateExpand();
+    }
+}
+
+}  // namespace
+
+std::string PropInventory::HourJumpId(int hours) { return fmt::format("TJ-{}h", hours); }
+
+bool PropInventory::IsTimeJump(const PropsConfigs& prop) { return prop.BuffType == "timeJump"; }
+
+BigInteger PropInventory::ValueOf(const PropsConfigs& timeJump) {
+    return MapRoot::CaculateBoosterReward(Truncate(timeJump.BuffPower));
+}
+
+std::vector<ConsumableProps> PropInventory::UsableHere() {
+    std::vector<ConsumableProps> usable = GameDataUtils.ConsumablePropsDir;
+    std::erase_if(usable, [](const ConsumableProps& held) {
+        const PropsConfigs* prop = GameDataUtils.PropsConfigsDir.Find(held.StrId);
+        return !prop || (GameDataUtils.worldType != WorldType::NormalWorld && !IsTimeJump(*prop));
+    });
+    return usable;
+}
+
+void PropInventory::Use(const std::string& id) {
+    Apply(GameDataUtils.PropsConfigsDir.at(id));
+    TakeOne(id);
+    Events::DisPatchEvent(kChangedEvent);
+}
+
+void PropInventory::TakeOne(const std::string& id) {
+    std::vector<ConsumableProps>& inventory = GameDataUtils.ConsumablePropsDir;
+    const auto held = std::ranges::find(inventory, id, &ConsumableProps::StrId);
+    if (held == inventory.end()) return;
+    if (--held->CurrentNumb < 0) inventory.erase(held);
+    Events::DisPatchEvent("UpdatePropBtnShow");
+}
+
+void PropInventory::PayTimeJump(const BigInteger& money) {
+    GameController::ADDMoney(money);
+    Game().OpenGetTimeJumpAndMorePrestigePanel(kMoneyDialog, money, {}, kNoBooster);
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Callback.h"
+
+class BigInteger;
+struct ConsumableProps;
+struct PropsConfigs;
+
+/// The rules of the consumable props that the player holds. They come in through MapRoot::AddDefineProps.
+namespace PropInventory {
+
+/// Makes the inventory's list fill itself again.
+inline constexpr char kChangedEvent[] = "upgradePropsListController";
+inline constexpr char kVideoJumpId[] = "TJ-30Min";
+
+std::string HourJumpId(int hours);
+bool IsTimeJump(const PropsConfigs& prop);
+/// What a time jump would pay now.
+BigInteger ValueOf(const PropsConfigs& timeJump);
+
+/// Newest first. Outside the main world only time jumps can be used.
+std::vector<ConsumableProps> UsableHere();
+/// Applies a prop and takes one of it.
+void Use(const std::string& id);
+/// Nothing when the player holds none.
+void TakeOne(const std::string& id);
+/// Adds a time jump's money and shows it.
+void PayTimeJump(const BigInteger& money);
+
+}  // namespace PropInventory

@@ -1,0 +1,36 @@
+#include "rewards/props/PropsAdsItem.h"
+
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "framework/events/CEventMonitor.h"
+#include "game/controller/GameController.h"
+#include "rewards/props/PropRow.h"
+#include "state/GameDataUtils.h"
+
+REGISTER_COMPONENT(PropsAdsItem);
+
+void PropsAdsItem::Awake() {
+    const Ref<Button> button =
+        GameController::WireButton(Find<Button>("BG/Button"), {this, &PropsAdsItem::OnClickUsed});
+    m_Offer.Init({.watchedToday = &GameState::propsAdsWatchNum,
+                  .cooldownLeft = &GameState::propsAdsCD,
+                  .maxPerDay = GameDataUtils.propsAds.MaxAdsCountOneDay,
+                  .cooldown = GameDataUtils.propsAds.CD,
+                  .timerKey = "PropsChountAdsTimeJumpTime"},
+                 button, Find<Text>("BG/Button/TimeCdTimeText"),
+                 {this, [](bool ready) { GameDataUtils.haveAds = ready; }});
+    Events::AddKeyEventListener(kUpdateEvent, {this, &PropsAdsItem::UpdateContent});
+}
+
+// The next scene must show the inventory's button, since the cooldown goes on only once the inventory has been opened.
+void PropsAdsItem::OnDestroy() { GameDataUtils.haveAds = true; }
+
+void PropsAdsItem::UpdateContent() {
+    PropRow::Show(*m_Node, GameDataUtils.PropsConfigsDir.at(GameDataUtils.propsAds.strId));
+    m_Offer.ShowState();
+}
+
+void PropsAdsItem::OnClickUsed() {
+    GameController::GAEventNoKey("Item_booster_timejupe_adsBtn_click");
+    m_Offer.Watch({this, [] { GameController::GAEventNoKey("Item_booster_timejupe_ads_showend"); }});
+}
