@@ -6,77 +6,109 @@ import upgrades
 
 FOLDERS = ("ActivityConfig", "ActivityConfig2", "ActivityConfig3")
 
-# A player in tier t is expected to be earning about ten to the power TIERS[t]. The game never draws from a table's
-# last tier, so the one before it repeats for as long as the event lasts.
-TIERS = (4, 7, 10, 13, 17, 21, 25, 28, 31, 34, 37)
-ENDLESS_TIER = len(TIERS) - 2
-MISSIONS_PER_TIER = 8
+# Tier t asks for money between ten to the powers TIERS[t] and TIERS[t + 1]. The tiers are narrowest where most players
+# end, so that every visit finishes something. They run on far beyond what boosters reach, because a player who outgrew
+# the last one could claim its diamonds without end. tests/events/MissionBalanceTest.cpp plays the tables.
+TIERS = (*range(3, 27, 2), *range(27, 36), *range(36, 73, 3))
+# Six visits a day, with no boosters, get through this tier's missions in the slowest world.
+PAR_TIER = TIERS.index(31)
+MISSIONS_PER_TIER = 7
 FAME_FROM = 17
 SPECIAL_SECONDS = 1800
 
 # Kind of mission: how many times a Normal one's score and diamonds it pays.
 WORTH = {"Normal": 1, "Special": 2, "Pay": 2}
 
-# (score, kind, parameter, count)
+# (score, kind, parameter, count). The panel has ten steps. The multiplier holds in the event's world, so it comes early.
 SCORE_TRACK = (
     (30, "Crystal", "", 10),
-    (80, "timeJump", "TJ-1h", 1),
-    (160, "Ticket", "", 20),
-    (280, "Crystal", "", 25),
-    (450, "timeJump", "TJ-4h", 1),
-    (680, "Ticket", "", 50),
-    (950, "Crystal", "", 50),
-    (1300, "timeJump", "TJ-12h", 1),
-    (1700, "Multiple", "3", 1),
-    (2150, "Crystal", "", 150),
+    (90, "timeJump", "TJ-1h", 1),
+    (180, "Ticket", "", 20),
+    (300, "Multiple", "3", 1),
+    (480, "Crystal", "", 25),
+    (700, "timeJump", "TJ-4h", 1),
+    (950, "Ticket", "", 50),
+    (1250, "Crystal", "", 50),
+    (1600, "timeJump", "TJ-12h", 1),
+    (2000, "Crystal", "", 150),
 )
 
 
 def score_of(tier):
-    return 10 + 5 * tier
+    return 10 + 5 * (tier // 4)
+
+
+def diamonds_of(tier):
+    return 1 if tier < 12 else 2
 
 
 def threshold_of(tier):
     return MISSIONS_PER_TIER * sum(score_of(earlier) for earlier in range(tier))
 
 
-def amount(quest, number, decade):
-    """Money and fame are counted in thousandths."""
-    return quest, 0, number, decade + 3
+def decade_at(tier, depth):
+    """The power of ten at a depth, from 0 to 1, into a tier."""
+    return TIERS[tier] + depth * (TIERS[min(tier + 1, len(TIERS) - 1)] - TIERS[tier])
 
 
-def reachable_levels(world, decade):
-    """(line, level) of the lines of which a tenth of the tier's money buys a few levels, the dearest first."""
-    levels = [(index, math.log(10 ** (decade - 1) / float(line.cost), float(line.growth))) for index, line in enumerate(world.lines)]
-    return [(index, int(level // 5) * 5) for index, level in reversed(levels) if level >= 5]
+def amount(quest, decade):
+    """A round goal of about ten to the power `decade`. Money and fame are counted in thousandths."""
+    number = min((1, 2, 3, 5, 8), key=lambda digit: abs(math.log10(digit) - decade % 1))
+    return quest, 0, number, math.floor(decade) + 3
 
 
 def fame_decade(decade):
-    return math.floor(math.log10(150) + (decade - 15) / 2)
+    return math.log10(150) + (decade - 15) / 2
 
 
-def counting_goals(decade):
-    """Goals that start from nothing whenever they are drawn."""
-    goals = [amount(quest, number, decade) for number in (1, 3) for quest in ("claimCash", "spendCash")]
-    return goals + ([amount("claimFame", 1, fame_decade(decade))] if decade >= FAME_FROM else [])
+def level_goal(world, decade, turn):
+    """A level that costs about ten to the power `decade` in all. `turn` picks among the lines that get that far."""
+    levels = [math.log(10 ** (decade - 1) / float(line.cost), float(line.growth)) for line in world.lines]
+    goals = [("productionLevel", line, int(level // 5) * 5, 0) for line, level in enumerate(levels) if level >= 5]
+    return goals[turn % len(goals)]
+
+
+def upgrade_goal(world, tier, turn, count):
+    _, line, _, _ = level_goal(world, TIERS[tier], turn)
+    return "productionUpgrade", line, count, 0
+
+
+def manager_goals(world, decade):
+    """None for the whole list: once that is sold out, the game counts no managers."""
+    prices = [row["price"] * 1000 ** row["priceExp"] / 1000 for row in upgrades.manager_rows(world)]
+    affordable = sum(price <= 10**decade for price in prices)
+    return [("managerUpgrade", 0, affordable, 0)] if affordable < len(prices) else []
 
 
 def normal_goals(world, tier):
-    decade = TIERS[tier]
-    if tier >= ENDLESS_TIER:  # a goal that is met already would pay again at every draw
-        return counting_goals(decade)
-    levels = reachable_levels(world, decade)
-    managers = sum(row["price"] * 1000 ** row["priceExp"] <= 10 ** (decade + 2) for row in upgrades.manager_rows(world))
-    goals = counting_goals(decade) + [amount("stockCash", 1, decade), ("managerUpgrade", 0, managers, 0)]
-    goals += [("productionLevel", line, level, 0) for line, level in (levels * 2)[tier % 2 :][:2]]
-    goals.append(("productionUpgrade", levels[-1][0], 10 + 5 * min(tier, 3), 0))
-    return goals + ([amount("stockFame", 1, fame_decade(decade))] if decade >= FAME_FROM else [])
+    goals = [
+        amount("spendCash", decade_at(tier, 0.15)),
+        level_goal(world, decade_at(tier, 0), tier),
+        amount("stockCash", decade_at(tier, 0.3)),
+        *manager_goals(world, decade_at(tier, 0.2)),
+        level_goal(world, decade_at(tier, 0.5), tier + 5),
+        amount("claimCash", decade_at(tier, 0.7)),
+        upgrade_goal(world, tier, tier + 3, 15 if tier < 2 else 25),
+    ]
+    if TIERS[tier] >= FAME_FROM:
+        goals.append(amount(("claimFame", "stockFame")[tier % 2], fame_decade(TIERS[tier] - 1)))
+    return goals
 
 
-def mission_rows(kind, goals_of):
+def special_goals(world, tier):
+    """Within reach of one visit."""
+    return [amount("claimCash", TIERS[tier]), amount("spendCash", TIERS[tier]), upgrade_goal(world, tier, tier + 7, 10)]
+
+
+def pay_goals(world, tier):
+    decade = decade_at(tier, 0.9)
+    return [amount("claimCash", decade), amount("spendCash", decade), level_goal(world, decade, tier + 2)]
+
+
+def mission_rows(world, kind, goals_of):
     rows = []
     for tier in range(len(TIERS)):
-        for quest, target, number, power in goals_of(tier):
+        for quest, target, number, power in goals_of(world, tier):
             rows.append({
                 "questId": len(rows) + 1,
                 "scoreCondition": threshold_of(tier),
@@ -86,7 +118,7 @@ def mission_rows(kind, goals_of):
                 "finishIndex": power,
                 "score": score_of(tier) * WORTH[kind],
                 "rewardType": "crystal",
-                "rewardNum": (1 + tier // 3) * WORTH[kind],
+                "rewardNum": diamonds_of(tier) * WORTH[kind],
                 "rewardUnit": 0,
                 "timeLimit": SPECIAL_SECONDS if kind == "Special" else 0,
                 "missionType": kind,
@@ -96,13 +128,8 @@ def mission_rows(kind, goals_of):
 
 def tables(world):
     """(name, rows) of an event world's four tables."""
-
-    def money_goals(number, extra_decades):
-        return lambda tier: [amount(quest, number, TIERS[tier] + extra_decades) for quest in ("claimCash", "spendCash")]
-
-    yield "MissionNormalConfig", mission_rows("Normal", lambda tier: normal_goals(world, tier))
-    yield "MissionSpecialConfig", mission_rows("Special", money_goals(5, -1))
-    yield "MissionPayConfig", mission_rows("Pay", money_goals(1, 1))
+    for kind, goals_of in (("Normal", normal_goals), ("Special", special_goals), ("Pay", pay_goals)):
+        yield f"Mission{kind}Config", mission_rows(world, kind, goals_of)
     yield "MissionScoreReward", [
         {"ID": index, "UnlockPoint": score, "RewardType": kind, "RewardPara": parameter, "RewardNum": count, "RewardPower": 0}
         for index, (score, kind, parameter, count) in enumerate(SCORE_TRACK)

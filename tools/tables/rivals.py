@@ -7,8 +7,8 @@ EVENT_SECONDS = 3 * DAY
 REST_SECONDS = 1 * DAY
 
 RIVAL_COUNT = 79
-# A player who gets to the missions' endless tier wins. A few first missions are enough to leave the last place.
-BEST_SCORE = 0.95 * missions.threshold_of(missions.ENDLESS_TIER)
+# A player who gets through the missions' par tier wins. A few first missions are enough to leave the last place.
+BEST_SCORE = 0.95 * missions.threshold_of(missions.PAR_TIER + 1)
 WORST_SCORE = 15
 # Above 1, the field thins out towards the top.
 FIELD_SHAPE = 1.8
