@@ -36,14 +36,22 @@ Sprite LoadWebImageSave::LoadStreamingSprite(const std::string& path) { return D
 std::string LoadWebImageSave::ImagePath() { return FileNameFor("PlayerMessageIcon" + GameDataUtils.FbUserNameStr); }
 std::string LoadWebImageSave::FileNameFor(std::string_view name) { return DataFolder::EncodeFileName(name) + ".png"; }
 
-void LoadWebImageSave::Download(const std::string& url, std::string fileName, Callback<> onStored, Callback<> onError) {
-    // It holds copies only, and the two callbacks have owners of their own.
-    const auto store = [fileName = std::move(fileName), onStored, onError](const HttpResponse& response) {
+// The two lambdas below hold copies only, and the callbacks in them have owners of their own.
+
+void LoadWebImageSave::Fetch(const std::string& url, Callback<const Bitmap&> onPicture, Callback<> onError) {
+    const auto decode = [onPicture, onError](const HttpResponse& response) {
         if (!response.Ok()) {
             onError();
         } else if (const std::optional<Bitmap> tempImage = Bitmap::Decode(response.body)) {
-            (DataFolder::Write(fileName, tempImage->EncodePng()) ? onStored : onError)();
+            onPicture(*tempImage);
         }
     };
-    Http::Send({.url = url, .maxBytes = kMaxPictureBytes}, Callback<const HttpResponse&>::Unowned(store));
+    Http::Send({.url = url, .maxBytes = kMaxPictureBytes}, Callback<const HttpResponse&>::Unowned(decode));
+}
+
+void LoadWebImageSave::Download(const std::string& url, std::string fileName, Callback<> onStored, Callback<> onError) {
+    const auto store = [fileName = std::move(fileName), onStored, onError](const Bitmap& picture) {
+        (DataFolder::Write(fileName, picture.EncodePng()) ? onStored : onError)();
+    };
+    Fetch(url, Callback<const Bitmap&>::Unowned(store), onError);
 }

@@ -25,8 +25,9 @@ public:
 
     /// The PNG file's name for any text, such as one with a nickname from the server in it.
     static std::string FileNameFor(std::string_view name);
-    /// Fetches a picture from an http(s) address and stores it as PNG under a name from FileNameFor. A response that
-    /// is no picture calls neither callback.
+    /// Gets a picture from an http(s) address. A response that is no picture calls neither callback.
+    static void Fetch(const std::string& url, Callback<const Bitmap&> onPicture, Callback<> onError);
+    /// The same, and stores it as PNG under a name from FileNameFor.
     static void Download(const std::string& url, std::string fileName, Callback<> onStored, Callback<> onError);
 
     /// A picture has been stored.
