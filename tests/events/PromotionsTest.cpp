@@ -90,6 +90,10 @@ TEST(Promotions, TheBuffIsFourfoldUntilItsCountdownEnds) {
     ASSERT_EQ(game.Top(), kPromotion);
     EXPECT_EQ(Game().MainBuffMul, 4);
     game.Wait(0.5f);
+    Press(game, "ExcellentBtn");
+    EXPECT_EQ(game.Top(), "UI_MainBuffPanel");
+    Game().CloseCurrentPanelNotAnim();
+    Press(game, "GameEventButton");
     EXPECT_TRUE(game.WaitFor([&] { return game.TextOf("PromoteIcon/TimeText").ends_with("00:00:01"); }, 31));
     game.Wait(1.5f);
     ASSERT_EQ(game.Top(), "UI_EventOverPanel");

@@ -6,6 +6,7 @@
 #include "game/controller/GameController.h"
 #include "host/DesktopHost.h"
 #include "platform/sdk/SDKSupervisorDemo.h"
+#include "production/rules/LineOffers.h"
 #include "social/shop/RandomScreenAdsPanel.h"
 #include "social/shop/UIGetDiamondPanel.h"
 #include "social/shop/UI_CommonPack_Mono.h"
@@ -128,6 +129,54 @@ TEST(DiamondPopUps, AGiftPaysOnceWhenItsFlightLands) {
     EXPECT_EQ(Diamonds(), diamonds);
     game.Restart();
     EXPECT_EQ(Diamonds(), diamonds + 10) << "quitting lands the flight";
+}
+
+TEST(GiftPack, GrantsOnceAndClosesAfterItsPopUps) {
+    HeadlessGame game({.prepare = [] { GameDataUtils.m_BoosterSaveData.AllBoosterMultiplyNum = 1; }});
+    const int diamonds = Diamonds();
+    GameDataUtils.currentGiftBagID = 10001;
+    Game().OpenUICommonPack_Mono(10001);
+    game.Wait(0.5f);
+    EXPECT_EQ(game.TextOf("txtCountdown"), "02:00:00");
+    game.Wait(10);
+    Press(game, "btnClose");
+    Press(game, "Grid4/TurntableButton");
+    EXPECT_THAT(game.TextOf("txtCountdown"), testing::StartsWith("01:59:"));
+    EXPECT_EQ(game.TextOf("txtBuy"), "USD0.99");
+    EXPECT_EQ(game.TextOf("txtCollect"), "Diamonds X60");
+
+    Press(game, "UI_CommonPack/BackGroup/btnBuy");
+    Game().UICommonPack_Mono->OnBtnBuyClick();
+    Dismiss(game, "UI_GetTimeJumpAndMorePrestigePanel", "UI_GetTimeJumpAndMorePrestigePanel/BackGroup/OKButton");
+    Dismiss(game, "UI_GetDiamondPanel", "OKButton");
+    Dismiss(game, "UI_TurntableRewardPanel", "LateButton");
+    game.Wait(1);
+    EXPECT_EQ(game.Top(), kHome);
+    EXPECT_FALSE(game.Visible("Grid4"));
+    EXPECT_FALSE(Scheduler().IsPending("CommonPackUpdateActivityTime"));
+
+    Game().OpenUICommonPack_Mono(10001);
+    Game().UICommonPack_Mono->OnBtnBuyClick();
+    EXPECT_EQ(Diamonds(), diamonds + 60);
+    EXPECT_EQ(GameDataUtils.m_BoosterSaveData.AllBoosterMultiplyNum, 4);
+    EXPECT_EQ(PropsOwned("TJ-1d"), 1);
+    EXPECT_TRUE(GameDataUtils.IsPurchaser);
+}
+
+TEST(GiftPack, TheEventWorldsPackComesWithItsFourthLine) {
+    HeadlessGame game;
+    game.Wait(1);
+    game.GoToWorld(2);
+    game.Wait(1);
+    while (game.Top() != kHome) Game().CloseCurrentPanelNotAnim();
+    for (int line = 0; line < 4; ++line) GameDataUtils.m_ProductionData[line].Active = true;
+    LineOffers::AfterUnlock();
+    game.Wait(0.5f);
+    ASSERT_EQ(game.Top(), "UI_CommonPack");
+    EXPECT_NE(game.TextOf("txtCountdown"), "00:00:00");
+    Press(game, "UI_CommonPack/BackGroup/btnBuy");
+    EXPECT_EQ(GameDataUtils.isBuyGiftActivity, 2);
+    EXPECT_EQ(GameDataUtils.isBuyGift, 1) << "the main world's pack is still to be had";
 }
 
 TEST(GiftPack, EachPackShowsItsOwnPictureAndHoldsAllThreeGoods) {
