@@ -40,11 +40,6 @@ constexpr std::array kGifts{Gift{"BackGroup/Reward", 2, 5, &GameState::x3bufFrec
 
 float SecondsLeft() { return GameDataUtils.m_buffNodeList.at(0).at(kBuffId).Duration; }
 
-void OfferGift(const Node& gift, bool canTake) {
-    gift.Find<Button>("btn_Reward")->SetInteractable(canTake);
-    gift.Find("img_CanGet")->SetActive(canTake);
-}
-
 std::string EventName(std::string_view step) { return fmt::format("profit{}x_{}", Game().MainBuffMul, step); }
 
 /// The first event world reports `inEventWorld`, if there is one.
@@ -87,7 +82,7 @@ void UIMainBuffPanel::Awake() {
     }
 }
 
-// Also after a gift's pop-up, and after a time check that may have begun a new day.
+// A gift's pop-up has counted it as taken by the time it uncovers this panel.
 void UIMainBuffPanel::OnReInit() { UpdateView(); }
 
 void UIMainBuffPanel::OnExitMoveType() {
@@ -122,6 +117,7 @@ void UIMainBuffPanel::LoopUpdateBuffTimeAndADSStatText() {
     slider->SetActive(running);
     slider->SetValue(running ? static_cast<float>(CurrentBuffTime / fullLength) : 0);
     SetText("BackGroup/BuffInfo/BuffTimeText", running ? GameController::NumToHMS(CurrentBuffTime) : "");
+    UpdateView();  // a new day empties the track
 }
 
 void UIMainBuffPanel::ShowPatron(bool celebrating) const {
@@ -139,7 +135,8 @@ void UIMainBuffPanel::UpdateView() const {
         const bool taken = GameDataUtils.*gift.timesTaken != 0;
         ImageGrey::SetGrey(node->Find<Image>("btn_Reward"), !reached);
         node->Find("img_Taken")->SetActive(taken);
-        OfferGift(*node, reached && !taken);
+        node->Find("img_CanGet")->SetActive(reached && !taken);
+        node->Find<Button>("btn_Reward")->SetInteractable(reached && !taken);
     }
 }
 
@@ -156,14 +153,11 @@ void UIMainBuffPanel::OnVideoWatched() {
     ADDBuff();
     buffGaEventNoKey();
     ++GameDataUtils.x3buffWatchAdsNum;
-    UpdateView();
     LoopUpdateBuffTimeAndADSStatText();
 }
 
 void UIMainBuffPanel::TakeGift(int id) const {
-    const Gift& gift = kGifts.at(id - 1);
-    Game().OpenUIGetLittleDiamondPanel(id, gift.diamonds);
-    OfferGift(*Find(gift.path), false);
+    Game().OpenUIGetLittleDiamondPanel(id, kGifts.at(id - 1).diamonds);
     GameController::GAEventNoKey(fmt::format("profit3x_gift{}_get", id));
 }
 

@@ -1,0 +1,97 @@
+#include "game/controller/GameController.h"
+#include "rewards/props/PropInventory.h"
+#include "support/RewardGame.h"
+#include "world/hub/MapRoot.h"
+
+namespace {
+
+class Inventory : public RewardGame {
+protected:
+    void OpenWith(std::vector<ConsumableProps> held) {
+        GameDataUtils.ConsumablePropsDir = std::move(held);
+        game.Wait(1.1f);
+        Press("PropsBtn");
+    }
+    /// Whether the money has risen from `before` by a jump of that length, and little else.
+    static bool WasPaid(const BigInteger& before, int seconds) {
+        const BigInteger gain = GameDataUtils.m_CurrentMoney - before;
+        return gain >= MapRoot::CaculateBoosterReward(seconds) && gain < MapRoot::CaculateBoosterReward(seconds + 600);
+    }
+};
+
+TEST_F(Inventory, EachTapUsesOneOfTheTopRowsProp) {
+    OpenWith({{"Profit2_1", 1}, {"Discount50_2", 0}, {"Levels5_1", 0}, {"TJ-2h", 0}});
+    const auto left = [](int line, const char* buff) {
+        return GameDataUtils.m_buffNodeList.at(line).at(buff).Duration;
+    };
+    const Vec2 useButton = game.PointOf(*game.Require("PropsListCell/BG/Button"));
+    EXPECT_EQ(game.TextOf("PropsListCell/BG/RedPoint"), "2");
+    game.Tap(useButton);
+    EXPECT_FALSE(game.Visible("PropsListCell/BG/RedPoint"));
+    game.Tap(useButton - Vec2{300, 0});  // the row is a button too
+    EXPECT_NEAR(left(0, "PropsProfitx2"), 1800, 2);
+
+    game.Tap(useButton);
+    EXPECT_NEAR(left(1, "PropsDiscountx5"), 600, 2);
+    const int64_t levels = GameDataUtils.GetALLProductionTotalLevel();
+    game.Tap(useButton);
+    EXPECT_EQ(GameDataUtils.GetALLProductionTotalLevel(), levels + 5);
+
+    const BigInteger money = GameDataUtils.m_CurrentMoney;
+    game.Tap(useButton);
+    EXPECT_TRUE(WasPaid(money, 7200));
+    EXPECT_TRUE(GameDataUtils.ConsumablePropsDir.empty());
+    EXPECT_FALSE(game.Visible("PropsListCell"));
+}
+
+TEST_F(Inventory, OtherWorldsListOnlyTimeJumpsAndNoWorldAnUnknownProp) {
+    GameDataUtils.ConsumablePropsDir = {{"Profit2_1", 0}, {"Gone", 0}, {"TJ-1d", 0}};
+    EXPECT_EQ(PropInventory::UsableHere().size(), 2u);
+    game.GoToWorld(1);
+    Game().OpenPropsView();
+    game.Wait(0.5f);
+    EXPECT_EQ(game.TextOf("PropsListCell/BG/TitleTop"), "24h time jump");
+    EXPECT_EQ(PropInventory::UsableHere().size(), 1u);
+}
+
+TEST_F(Inventory, TheTwoVideoRowsCoolDownSideBySideAndTheDailyLimitHolds) {
+    GameDataUtils.propsAdsWatchNum = GameDataUtils.propsAds.MaxAdsCountOneDay - 2;
+    OpenWith({{"TJ-1h", 0}});
+    WatchVideo("PropsAdsItem/BG/Button");
+    Press("LateButton");
+    EXPECT_EQ(game.TextOf("PropsListCell/BG/TitleTop"), "0.5h time jump");
+    Press("BG/CloseBtn");
+
+    GameDataUtils.propsAdsCD = GameDataUtils.CurrentAdsBuyTimeJumpCD = 10;
+    Press("btnPropeller");
+    game.Wait(13);
+    EXPECT_EQ(GameDataUtils.propsAdsCD, -1);
+    EXPECT_EQ(GameDataUtils.CurrentAdsBuyTimeJumpCD, -1);
+    Press("btnClosePanel");
+
+    Press("PropsBtn");
+    WatchVideo("PropsAdsItem/BG/Button");
+    EXPECT_EQ(Held("TJ-30Min"), 2);
+    game.Restart();
+    Press("PropsBtn");
+    EXPECT_EQ(game.TextOf("PropsAdsItem/BG/Button"), "Come back tomorrow");
+}
+
+TEST_F(Inventory, ADayJumpsPopupPaysOnlyWhenUsedAndCallsBackOnce) {
+    int closed = 0;
+    for (const char* button : {"LateButton", "UI_TurntableRewardPanel/BackGroup/CloseButton", "UseButton"}) {
+        const BigInteger money = GameDataUtils.m_CurrentMoney;
+        Game().GetTimeDefinePropsReward("TJ-2d", 2, {&Game(), [&closed] { ++closed; }});
+        game.Wait(0.5f);
+        Press(button);
+        EXPECT_EQ(WasPaid(money, 2 * 86400), std::string_view(button) == "UseButton") << button;
+    }
+    EXPECT_EQ(Held("TJ-2d"), 2);
+
+    Game().OpenAdsTimeJumpRewardPanel(30);
+    game.Wait(0.5f);
+    Press("LateButton");
+    EXPECT_EQ(closed, 3);
+}
+
+}  // namespace
