@@ -1,7 +1,7 @@
 #include "engine/core/Strings.h"
 #include "events/missions/MissionController.h"
+#include "events/missions/ScoreTrack.h"
 #include "events/pass/BattlePass.h"
-#include "framework/events/CEventMonitor.h"
 #include "support/EventGame.h"
 #include "support/Stages.h"
 
@@ -32,36 +32,52 @@ void ExpectFreshWorld() {
               std::ssize(state.missionScoreReward_List.data));
 }
 
-/// Does more than any of the first missions asks for.
-void RunTheShops() {
-    const BigInteger fortune = BigInteger::Pow(10, 24);
-    GameController::ADDMoney(fortune * 2);
-    GameController::SubMoney(fortune);
-    for (int line = 0; line < kLineCount; ++line) {
-        if (!GameDataUtils.m_ProductionData[line].Active)
-            Events::DisPatchEvent("UnLockProduction", {.ProductionID = line});
-        Events::DisPatchEvent("ProductionLevelUp", {.ProductionID = line, .UpCount = 50});
+/// Ten seconds of opening, serving in and enlarging the three shops in view.
+void RunTheShops(EventGame& game) {
+    for (int second = 0; second < 10; ++second) {
+        for (int line = 2; line >= 0; --line) {
+            for (const char* button : {"LockMask/UnLockButton", "ClickMask", "Floor/LevelUpButton"}) {
+                const std::string path = Strings::Format("Line{0}/{1}", line, button);
+                if (game.CanTap(path)) game.Tap(path);
+            }
+        }
+        game.Wait(1);
     }
 }
 
-void FinishMissionsUpTo(EventGame& game, float score) {
-    for (int claim = 0; claim < 20 && static_cast<float>(GameDataUtils.playerScore) < score; ++claim) {
-        RunTheShops();
-        game.Wait(0.6f);
-        game.Press(Strings::Format("Mission{0}/AwardButton", claim % MissionController::kNormalSlots));
-        game.Wait(0.6f);
-    }
-    ASSERT_GE(static_cast<float>(GameDataUtils.playerScore), score);
-}
-
-void PlayMissions(EventGame& game) {
+void ClaimFinishedMissions(EventGame& game) {
+    if (!game.Visible("MissionButton/Redpoint")) return;
     game.Press("MissionButton");
-    FinishMissionsUpTo(game, std::max(GameDataUtils.missionScoreReward_List.data.front().UnlockPoint,
-                                      GameDataUtils.battlePassConfigs.front().expNeed));
+    for (int slot = 0; slot < MissionController::kSlots; ++slot) {
+        const std::string button = Strings::Format("Mission{0}/AwardButton", slot);
+        while (game.Visible(button + "/RedPoint")) game.Press(button);
+    }
+    game.Press("PanelInfo/CloseButton");
+}
+
+/// With no money but what the taps earn, up to the score track's first reward.
+void PlayMissions(EventGame& game) {
+    const MissionScoreReward gift = GameDataUtils.missionScoreReward_List.data.front();
+    for (int round = 0; round < 30 && !ScoreTrack::IsUnlocked(gift); ++round) {
+        RunTheShops(game);
+        ClaimFinishedMissions(game);
+    }
+    ASSERT_TRUE(ScoreTrack::IsUnlocked(gift)) << "five minutes of play must reach it";
+
+    const int diamonds = GameDataUtils.m_CurrentDiamondNum;
+    game.Press("MissionButton");
     game.Press("Content/AwardButton");
     game.Press("btn_GetReward");
-    EXPECT_TRUE(GameDataUtils.missionSocreRewardStateList.front());
-    game.CloseDownTo(kHome);
+    EXPECT_EQ(GameDataUtils.m_CurrentDiamondNum, diamonds + gift.RewardNum);
+    EXPECT_TRUE(game.Visible("Step0/claimedImg"));
+    game.Press("PanelInfo/CloseButton");
+
+    game.Press("BattlePassBtn");
+    game.Press("btn_Go");
+    EXPECT_EQ(game.Top(), "UI_MissionPanel_Mono");
+    game.Press("Content/RankingButton");
+    EXPECT_EQ(game.TextOf("PlayerInfoRoot/txt_Score"), std::to_string(GameDataUtils.playerScore));
+    game.Press("btn_Close");
 }
 
 void ClaimFirstPassReward(EventGame& game) {
