@@ -34,7 +34,8 @@ void ShowTimeJump(const Node& row, const PropsConfigs& prop) {
     const MoneyTextPair value = GameDataUtils.GetTillholdMoneyModeArray(PropInventory::ValueOf(prop));
     ShowTexts(row,
               Strings::FromFloat(prop.BuffPower / kSecondsPerHour) + GameDataUtils.GetUnitLanguageStr("HourTimeJump"),
-              Strings::Format(PropsText("GetMoney"), GameDataUtils.GetMoneySymbol() + value.number), value.unit);
+              Strings::Format(PropsText("GetMoney"), GameDataUtils.GetMoneySymbol() + value.number + value.unit),
+              PropsText("RightAway"));
 }
 
 void ShowShopProp(const Node& row, const PropsConfigs& prop) {
