@@ -180,4 +180,6 @@ void Advance(TimeSpan span) {
     if (g_Virtual) g_VirtualElapsed = g_VirtualElapsed.load() + std::max(span, TimeSpan());
 }
 
+void Turn(TimeSpan span) { g_VirtualStart = g_VirtualStart.load() + span; }
+
 }  // namespace Clock

@@ -103,6 +103,8 @@ bool IsVirtual();
 /// Moves a virtual clock on. The real one ignores this.
 void Advance(TimeSpan span);
 inline void Advance(double seconds) { Advance(TimeSpan::FromSeconds(seconds)); }
+/// Turns a virtual clock forward or back, as its owner might: no monotonic time passes.
+void Turn(TimeSpan span);
 
 }  // namespace Clock
 

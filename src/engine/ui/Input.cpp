@@ -122,8 +122,9 @@ Vec2 Delta() { return state.phase == TouchPhase::None ? Vec2{} : state.pointer.d
 float Wheel() { return state.wheel; }
 bool KeyPressed(std::string_view name) { return std::ranges::find(state.keys, name) != state.keys.end(); }
 
-Ref<Node> HitTest(Vec2 screenPoint) {
-    const DrawOrder order;
+Ref<Node> HitTest(Vec2 screenPoint) { return HitTest(screenPoint, DrawOrder()); }
+
+Ref<Node> HitTest(Vec2 screenPoint, const DrawOrder& order) {
     for (auto item = order.Items().rbegin(); item != order.Items().rend(); ++item) {
         if (!item->graphic->IsRaycastTarget() || !item->blocksRaycasts || !item->clip.Contains(screenPoint)) continue;
         if (item->toScreen.Determinant() == 0 || !item->rect.Contains(item->toScreen.Inverse()(screenPoint))) continue;

@@ -5,6 +5,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 
+class DrawOrder;
 class Node;
 
 /// This frame's raw input, whatever lies under the pointer. The mouse is one touch.
@@ -23,6 +24,8 @@ float Wheel();
 bool KeyPressed(std::string_view name);
 /// The node of the topmost graphic that stops the pointer at a point.
 Ref<Node> HitTest(Vec2 screenPoint);
+/// The same for one of many points, without walking the scene for each.
+Ref<Node> HitTest(Vec2 screenPoint, const DrawOrder& order);
 
 // For the window and the test driver. What is queued takes effect in the next frames, one press or release in each.
 void QueueMove(Vec2 screenPoint);
