@@ -622,6 +622,13 @@ public:
     Ref<class UIManagerSharePanel> ManagerSharePanel;
 
     // Tutorial (GameController_PanelsTutorial.cpp)
+    /// Runs the guide's next step, in place of any that is showing.
+    void OpenPlayerGuideController(GuideType type);
+    Ref<class PlayerGuideController> playerGuideController;
+    /// Unlike playerGuideIn, true for the whole of every guide.
+    bool IsGuideRunning() const;
+    /// The spotlight alone, as a panel that the caller closes.
+    void OpenGuidanceMask(const Ref<Node>& tarRect, Callback<> hasClick);
 
 private:
     /// What an opening does besides showing the panel.

@@ -50,6 +50,7 @@ void UIFixedUIMain::MilestoneCompleteTipsApper(const CEventObj& event) {
 
     if (StartsMilestoneGuide(*event.MilestoneData)) {
         Game().menuNavigation->ForceOpenMenu(true);
+        Game().OpenPlayerGuideController(GuideType::milestone);
     } else if (!event.MilestoneTipsClickEnd) {
         Scheduler().Schedule({this, &UIFixedUIMain::DelayCloseMilestoneCompleteTips}, MilestoneCompleteApperDuration,
                              kToastTimer);

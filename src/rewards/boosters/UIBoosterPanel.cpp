@@ -86,6 +86,8 @@ void UIBoosterPanel::ChangeContent(const std::string& tabName) {
     if (tabName == kShop.name) {
         m_Shop->ScrollToTop();
         InitBoosterContent();
+        if (GameDataUtils.GuideProgress(GuideType::booster).StepIndex <= 1)
+            Game().OpenPlayerGuideController(GuideType::booster);
     } else if (tabName == kEquipment.name) {
         m_Equipment->ShowSwapOverlay(false);
         m_Equipment->UpdateAssetsContent();

@@ -88,7 +88,10 @@ void UITreasureHuntWindow::OpenTreasureHunt() {
     GameController::GAEvent("treasure_Chance" + std::to_string(Cooldown().DailyUseCount + 1));
     CloseAtOnce();
     Game().OpenTreasureHuntPanel();
-    Game().OpenChangeTowerAnimPanel({}, {});
+    Game().OpenChangeTowerAnimPanel({}, [] {
+        if (GameDataUtils.GuideProgress(GuideType::hunt).StepIndex <= 0)
+            Game().OpenPlayerGuideController(GuideType::hunt);
+    });
 }
 
 void UITreasureHuntWindow::CloseThisPanel() {

@@ -45,10 +45,13 @@ void UIExchangeGoldTicketPanel::Awake() {
     OnClick("bg/choseTickets/btnMul", &UIExchangeGoldTicketPanel::setMulNum, "sfx_ExchangerButton");
     OnClick("bg/btnExchange", &UIExchangeGoldTicketPanel::ExchangeGoldTicket, "sfx_PopupOpen");
     OnClick("bg/btnclosePanel", &UIExchangeGoldTicketPanel::closePanel);
-    OnClick("bg/btnShowExplain", [this] { ShowPopup(explaineObj, true); }, "sfx_PopupOpen");
-    OnClick("explaineObj/bg/btnClose", [this] { ShowPopup(explaineObj, false); }, "sfx_PopupClose");
+    OnClick(
+        "bg/btnShowExplain", [this] { ShowPopup(explaineObj, true); }, "sfx_PopupOpen");
+    OnClick(
+        "explaineObj/bg/btnClose", [this] { ShowPopup(explaineObj, false); }, "sfx_PopupClose");
     OnClick("confirmBuyGoldTicketObj/bg/btnYes", &UIExchangeGoldTicketPanel::BuyTicket);
-    OnClick("confirmBuyGoldTicketObj/bg/btnNo", [this] { OpenConfirmBuyGoldTicketObj(false); }, "sfx_CancelButton");
+    OnClick(
+        "confirmBuyGoldTicketObj/bg/btnNo", [this] { OpenConfirmBuyGoldTicketObj(false); }, "sfx_CancelButton");
 }
 
 void UIExchangeGoldTicketPanel::Init() {
@@ -59,6 +62,8 @@ void UIExchangeGoldTicketPanel::Init() {
     explaineObj->SetActive(false);
     confirmBuyGoldTicketObj->SetActive(false);
     SetText("bg/rate/txtRate", GameDataUtils.GetUnitLanguageStr("Rate") + ":");
+    if (GameDataUtils.GuideProgress(GuideType::exchangeGoldTickets).StepIndex <= 0)
+        Game().OpenPlayerGuideController(GuideType::exchangeGoldTickets);
 }
 
 void UIExchangeGoldTicketPanel::OnExitMoveType() {
@@ -102,7 +107,9 @@ void UIExchangeGoldTicketPanel::SetTicketCount(int count) {
     GameController::CloseOpenButton(_currentShowTicketNum > 0, Find<Button>("bg/btnExchange"));
 }
 
-void UIExchangeGoldTicketPanel::showMulBtnNum() const { SetText("bg/choseTickets/btnMul/Text", "x" + std::to_string(mulNumArray[_mulNumIndex])); }
+void UIExchangeGoldTicketPanel::showMulBtnNum() const {
+    SetText("bg/choseTickets/btnMul/Text", "x" + std::to_string(mulNumArray[_mulNumIndex]));
+}
 
 int UIExchangeGoldTicketPanel::getDiamondNum() const { return _currentShowTicketNum * kDiamondsPerTicket; }
 
@@ -122,7 +129,8 @@ void UIExchangeGoldTicketPanel::OpenConfirmBuyGoldTicketObj(bool isOpen) {
     if (!isOpen) return;
     SetText("confirmBuyGoldTicketObj/bg/txtGoldTicket", std::to_string(_currentShowTicketNum));
     SetText("confirmBuyGoldTicketObj/bg/txtDiamondCost", std::to_string(getDiamondNum()));
-    SetText("confirmBuyGoldTicketObj/bg/txtTip1", Strings::Format(GameDataUtils.GetUnitLanguageStr("Change"), getDiamondNum(), _currentShowTicketNum));
+    SetText("confirmBuyGoldTicketObj/bg/txtTip1",
+            Strings::Format(GameDataUtils.GetUnitLanguageStr("Change"), getDiamondNum(), _currentShowTicketNum));
 }
 
 void UIExchangeGoldTicketPanel::BuyTicket() {

@@ -55,6 +55,11 @@ constexpr Placement kTallList{{0, -758.6f}, {0, 1150.4f}};
 
 bool IsMainWorld() { return GameDataUtils.worldType == WorldType::NormalWorld; }
 
+bool IsFameGuideDue() {
+    return GameDataUtils.GuideProgress(GuideType::fame).StepIndex == 1 && MapRoot::IsCanOpenFameUpgade() &&
+           Game().UpgradePanelIsOpen;
+}
+
 bool HasEarnedCounselors() {
     const auto isSeasoned = [](const ProductionData& line) { return line.Level >= kLevelForCounselors; };
     return GameDataUtils.m_TotalMoney >= Game().OnehundredT &&
@@ -121,7 +126,8 @@ void UIUpgradePanel::ListenToEvents() {
 }
 
 void UIUpgradePanel::Start() {
-    ChangeContent(kFameTab);
+    if (Game().IsGuideRunning()) return;  // it is explaining the tab that was asked for
+    ShowFameUpgrades();
     ChangeContent(kManagerTab);
 }
 
@@ -191,7 +197,10 @@ void UIUpgradePanel::ChangeContent(const std::string& contentType) {
     Game().menuNavigation->UiUpgradeTagName = isCounselorGuideNext ? kCounselorTab : kManagerTab;
 
     if (contentType == kManagerTab) ShowManagers();
-    if (contentType == kFameTab) ShowFameUpgrades();
+    if (contentType == kFameTab) {
+        ShowFameUpgrades();
+        if (IsFameGuideDue()) Game().OpenPlayerGuideController(GuideType::fame);
+    }
     if (contentType == kCounselorTab) ShowCounselors();
 }
 

@@ -23,7 +23,7 @@ public:
     static constexpr char kFameTab[] = "PR";
     static constexpr char kCounselorTab[] = "Counselor";
 
-    /// The first opening in a scene ends on the managers, whichever tab it asks for.
+    /// The first opening in a scene ends on the managers, whichever tab it asks for, unless a guide leads there.
     void Init(const std::string& tagName, bool playAnim);
     void ClosePanel();
     void ChangeContent(const std::string& contentType);

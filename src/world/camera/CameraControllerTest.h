@@ -39,7 +39,7 @@ public:
     /// The first guide's sweep from the roof, zoomed out.
     void TopMoveToBottom(Callback<> moveOver);
     void SetTagetTo(Vec2 position);
-    void SetCameraPosToStart() { SetPosition(BottomPoint); }
+    void SetCameraPosToStart() { SetPosition(TouchEndOffSet = BottomPoint); }
 
     /// A scripted move is running, and input is ignored.
     bool IsReSet = false;

@@ -25,7 +25,8 @@ constexpr std::pair<GuideType, int> kFinalSteps[] = {
 
 int Step(GuideType guide) { return GameDataUtils.GuideProgress(guide).StepIndex; }
 const NewPlayerGuideData& Unlocked() { return GameDataUtils.m_NewPlayerGuideData; }
-bool IsGuideRunning() { return Game().playerGuideIn; }
+bool IsGuideRunning() { return Game().IsGuideRunning(); }
+bool MayStartGuide() { return !IsGuideRunning() && MapRoot::currentPanelIsCanGuide(); }
 bool IsTowerFree() { return !IsGuideRunning() && !Game().UIOpenInTop; }
 
 bool HasManagedLine() {
@@ -35,7 +36,7 @@ bool HasManagedLine() {
 
 /// Gives `isDue` back, which ends a poller.
 bool OpenIf(bool isDue, GuideType guide) {
-    if (isDue) Log::Info("The guide {} is due", GameState::GuideTypeName[static_cast<size_t>(guide)]);
+    if (isDue) Game().OpenPlayerGuideController(guide);
     return isDue;
 }
 
@@ -79,7 +80,7 @@ void MapRoot::LoopCheckOpenGuideNormalStapPanel() {
 
 void MapRoot::CheckGuideStep4EnoughtMoneyLevelUp() {
     Poll("CheckGuideStep4EnoughtMoneyLevelUp", 0.5f,
-         [] { return OpenIf(!IsGuideRunning() && GameController::EnoughMoney(kFirstLevelCost), GuideType::normal); });
+         [] { return OpenIf(MayStartGuide() && GameController::EnoughMoney(kFirstLevelCost), GuideType::normal); });
 }
 
 void MapRoot::LoopCheckCanOpenBuyVipGuide() {
@@ -106,14 +107,14 @@ void MapRoot::LoopCheckOpenRebirthGuide() {
 void MapRoot::LoopCheckOpenTurntableGuide() {
     Poll("LoopCheckOpenTurntableGuide", 1, [] {
         const bool isDue = Step(GuideType::turntable) <= 1 && isUnlockTurnable();
-        return OpenIf(isDue && !IsGuideRunning() && currentPanelIsCanGuide(), GuideType::turntable);
+        return OpenIf(isDue && MayStartGuide(), GuideType::turntable);
     });
 }
 
 void MapRoot::LoopCheckOpenCounselorGuide() {
     Poll("LoopCheckOpenCounselorGuide", 1, [] {
         const bool isDue = Step(GuideType::counselor) <= 1 && Unlocked().UnlockCounselor;
-        return OpenIf(isDue && !IsGuideRunning() && currentPanelIsCanGuide(), GuideType::counselor);
+        return OpenIf(isDue && MayStartGuide(), GuideType::counselor);
     });
 }
 
@@ -127,7 +128,7 @@ void MapRoot::LoopCheckCanOpenChestPanel() {
 
 void MapRoot::InitMenuOpenFameGuide() {
     Poll("InitMenuOpenFameGuide", 1, [] {
-        return OpenIf(Step(GuideType::fame) == 0 && IsCanOpenFameUpgade() && currentPanelIsCanGuide(), GuideType::fame);
+        return OpenIf(Step(GuideType::fame) == 0 && IsCanOpenFameUpgade() && MayStartGuide(), GuideType::fame);
     });
 }
 
@@ -135,14 +136,14 @@ void MapRoot::LoopCheckUnlockMap2() {
     Poll("LoopCheckUnlockMap2", 1, [] {
         const int step = Step(GuideType::UnlockMap2);
         const bool isDue = Instance()->isUnlockMap2 && (step == 0 || (step <= 3 && Game().IsInUnderground()));
-        return OpenIf(isDue && currentPanelIsCanGuide(), GuideType::UnlockMap2);
+        return OpenIf(isDue && MayStartGuide(), GuideType::UnlockMap2);
     });
 }
 
 void MapRoot::LoopCheckStartFirstActivity() {
     Poll("LoopCheckStartFirstActivity", 1, [] {
         const bool isDue = !GameDataUtils.isFirstActivityCanStart && Step(GuideType::Activity) == 0;
-        return OpenIf(isDue && currentPanelIsCanGuide(), GuideType::Activity);
+        return OpenIf(isDue && MayStartGuide(), GuideType::Activity);
     });
 }
 

@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
 #include "game/controller/GameController.h"
+#include "support/Guides.h"
 #include "support/HeadlessGame.h"
 
 namespace {
@@ -21,6 +22,7 @@ constexpr const char* kCommands = R"(Commands, one to a line; quote a path that 
   money N | diamonds N | tickets N        grant, in stored units: money 1000 shows as 1, and 5e12 will do too
   top | home                              print the current panel's name; run until the home screen takes taps
   world N | restart [S]                   travel to a world; quit, and start again S seconds later
+  guide [hole|outside]                    follow the guide that is showing to its end; or take one step of it
   save FILE                               write the game as a file for tests/saves
   show PREFAB                             put a copy of a prefab on the screen
   shot FILE                               write a PNG)";
@@ -72,7 +74,8 @@ Commands EngineCommands(HeadlessEngine& game, Vec2 shotSize) {
         {"text", [&](const Arguments& a) { std::cout << game.TextOf(a.Word(0)) << std::endl; }},
         {"tree", [&](const Arguments& a) { std::cout << game.Tree(a.Count() > 0 ? a.Word(0) : "") << std::flush; }},
         {"show", [&](const Arguments& a) { game.Show(a.Word(0)); }},
-        {"shot", [&, shotSize](const Arguments& a) { game.Shot(a.Word(0), Truncate(shotSize.x), Truncate(shotSize.y)); }},
+        {"shot",
+         [&, shotSize](const Arguments& a) { game.Shot(a.Word(0), Truncate(shotSize.x), Truncate(shotSize.y)); }},
     };
 }
 
@@ -83,6 +86,12 @@ Commands GameCommands(HeadlessGame& game) {
         {"tickets", [](const Arguments& a) { GameController::AddGoldTicket(Truncate(a.Number(0))); }},
         {"top", [&](const Arguments&) { std::cout << game.Top() << std::endl; }},
         {"home", [&](const Arguments&) { game.RunToHome(); }},
+        {"guide",
+         [&](const Arguments& a) {
+             a.Count() > 0
+                 ? void(Guides::TakeStep(game, a.Word(0) == "outside" ? Guides::Aim::Outside : Guides::Aim::Hole))
+                 : void(Guides::Follow(game));
+         }},
         {"world", [&](const Arguments& a) { game.GoToWorld(Truncate(a.Number(0))); }},
         {"restart", [&](const Arguments& a) { game.Restart(a.Count() > 0 ? a.Number(0) : 0); }},
         {"save", [&](const Arguments& a) { game.WriteSave(a.Word(0)); }},
