@@ -1,5 +1,7 @@
 #include "upgrades/rebirth/UIReSetPanel.h"
 
+#include <fmt/core.h>
+
 #include "engine/core/Strings.h"
 #include "engine/ui/Button.h"
 #include "framework/events/CEventMonitor.h"
@@ -51,7 +53,8 @@ void UIReSetPanel::OnExitMoveType() {
 
 void UIReSetPanel::ShowVideoBonus() const {
     const MoneyTextPair bonus = GameDataUtils.GetTillholdMoneyModeArray(Game().TipsInExtraPrestige);
-    const std::string text = Strings::Format(GameDataUtils.GetUnitLanguageStr("ExtraTipsText"), bonus.number, bonus.unit);
+    const std::string text =
+        Strings::Format(GameDataUtils.GetUnitLanguageStr("ExtraTipsText"), bonus.number, bonus.unit);
     Find<SplitBigIntegerText>("BackGroup/ExtraTipsText")->SetText(text, "");
 }
 
@@ -59,7 +62,8 @@ void UIReSetPanel::UpdateADSButtonStatus() const {
     const bool hasVideo = Sdk().HasVideoADS();
     if (hasVideo) GameDataUtils.lackAdsNum = 0;
     GameController::CloseOpenButton(hasVideo, Find<Button>(kWatchButton));
-    SetText(std::string(kWatchButton) + "/WatchADSButtonText", hasVideo ? GameDataUtils.GetUnitLanguageStr("Watch") : GameController::GetAdsButtonText());
+    SetText(fmt::format("{}/WatchADSButtonText", kWatchButton),
+            hasVideo ? GameDataUtils.GetUnitLanguageStr("Watch") : GameController::GetAdsButtonText());
 }
 
 void UIReSetPanel::ReSetNow() {
