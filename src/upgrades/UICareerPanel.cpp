@@ -5,8 +5,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/controller/GameController.h"
-#include "platform/sdk/SDKSupervisorDemo.h"
 #include "platform/web/LoadWebImageSave.h"
+#include "social/ranking/UIRichRankPanel.h"
 #include "state/GameDataUtils.h"
 #include "world/hub/MapRoot.h"
 
@@ -60,7 +60,4 @@ void UICareerPanel::UpdatePanelInfo() {
     for (const auto& [row, value] : figures) Find(row)->Find<Text>(row + "Text")->SetText(value);
 }
 
-void UICareerPanel::OpenRich() {
-    if (IsLoggedIn()) SDKSupervisor::GetRankData();
-    GameController::GAEventNoKey("friendrank_click_1");
-}
+void UICareerPanel::OpenRich() { UIRichRankPanel::OpenFrom(1); }

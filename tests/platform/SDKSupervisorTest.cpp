@@ -58,7 +58,8 @@ TEST_F(SDKSupervisorTest, LoginTakesItsProfileFromTheServer) {
     Sdk().FBSignIn({this, [this](int status, std::string name, std::string avatar) {
                         m_Notes.push_back(fmt::format("{} {} {}", status, name, avatar));
                     }});
-    const JsonObject success{{"msgType", 4}, {"status", 1}, {"data", JsonObject{{"accessToken", "t"}, {"expiresTime", 1LL << 40}}}};
+    const JsonObject success{
+        {"msgType", 4}, {"status", 1}, {"data", JsonObject{{"accessToken", "t"}, {"expiresTime", 1LL << 40}}}};
     ServerReplies(R"({"result":1,"data":{"nickName":"Ada","headImgUrl":"url"}})");
     SdkSays(success);
     EXPECT_THAT(TakeSent(), ElementsAre(R"(104{"type":1,"accessToken":"t","expiresTime":1099511627776})"));
@@ -103,6 +104,13 @@ TEST_F(SDKSupervisorTest, AnIncompleteInviteReplyChangesNothing) {
     EXPECT_EQ(GameDataUtils.inviteCount, 2);
     EXPECT_EQ(GameDataUtils.inviteResultList.at(0).nickName, "Ada");
     EXPECT_TRUE(GameDataUtils.rewardStatusDict.at(4).b_canGet);
+
+    GameDataUtils.rewardStatusDict = {{1, {.b_haveGot = true}}, {2, {.b_haveGot = true}}, {3, {.b_canGet = true}}};
+    fetch(JsonObject{{"inviteRewardInfo", R"([{"id":1,"canGet":true,"haveGot":false}])"}});
+    EXPECT_EQ(GameDataUtils.rewardStatusDict.size(), 2u);
+    for (const auto& [id, status] : GameDataUtils.rewardStatusDict) {
+        EXPECT_TRUE(status.b_haveGot && !status.b_canGet) << "a claimed rung stays claimed";
+    }
 }
 
 TEST_F(SDKSupervisorTest, CountsDaysFromAValidBirthDay) {
@@ -110,7 +118,8 @@ TEST_F(SDKSupervisorTest, CountsDaysFromAValidBirthDay) {
     Start();
     EXPECT_EQ(Preferences::GetString("birthDay"), "20260302");
     Sdk().SetCaculateDayAction({this, [this](int days) { m_Notes.push_back(std::to_string(days)); }});
-    for (const DateTime now : {DateTime(2026, 3, 3), DateTime(2026, 3, 3, 0, 0, 1), DateTime(2026, 3, 3, 5), DateTime(2026, 3, 9)}) {
+    for (const DateTime now :
+         {DateTime(2026, 3, 3), DateTime(2026, 3, 3, 0, 0, 1), DateTime(2026, 3, 3, 5), DateTime(2026, 3, 9)}) {
         Clock::UseVirtual(now);
         Sdk().caculatePlayer7Day();
         EXPECT_EQ(Preferences::HasKey("CurrentDay"), now > DateTime(2026, 3, 3));
@@ -133,5 +142,6 @@ TEST_F(SDKSupervisorTest, UploadsTheRankingOnceAMinute) {
     Sdk().LoopSendCurrentMapProductionLev();
     for (; frame < 150 * kFramesPerSecond; ++frame) scheduler.OnLoginLoop();
     RunFrames(1);
-    EXPECT_THAT(TakeSent(), testing::AllOf(testing::SizeIs(3), testing::Each(testing::StartsWith(R"(102{"rankingName":"0")"))));
+    EXPECT_THAT(TakeSent(),
+                testing::AllOf(testing::SizeIs(3), testing::Each(testing::StartsWith(R"(102{"rankingName":"0")"))));
 }

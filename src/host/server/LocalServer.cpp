@@ -43,7 +43,7 @@ std::string LocalServer::TimeUrl() { return UrlOf(kTimePath); }
 
 LocalServer::LocalServer()
     : m_Key(Settings::Current().serverKey),
-      m_AvatarPng(Sprite::Load("Sprite/Host/avatar").Rasterize(1).EncodePng()),
+      m_AvatarPng(Sprite::Load("Sprite/Host/avatar").Rasterize(2).EncodePng()),
       m_Game(UrlOf(kAvatarPath)),
       m_Certificate(std::string(kName)),
       m_Listener(m_Certificate, [this](const HttpRequest& request) { return Route(request); }) {}

@@ -81,6 +81,8 @@ public:
     void OpenAndCloseReSetTips(bool open, int towerIndex, int type);
     /// The notice that a rebirth is worth it.
     void OpenFameResetRedPoint(bool open);
+    /// Queues the share card of each amount of money that the player holds for the first time.
+    static void ShowCashSharePanel();
     /// a x 10^(b - 1), and 0 for a b below 1.
     static BigInteger MyBigIntegerPow(int a, int b);
 

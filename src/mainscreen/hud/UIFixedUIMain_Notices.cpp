@@ -9,6 +9,7 @@
 #include "mainscreen/hud/HudPaths.h"
 #include "mainscreen/hud/UIFixedUIMain.h"
 #include "mainscreen/menu/UIMenuNavigation.h"
+#include "social/sharing/SharePrompts.h"
 #include "state/GameDataUtils.h"
 #include "state/SplitBigIntegerText.h"
 
@@ -26,6 +27,21 @@ constexpr int kAllLinesIcon = 10;
 /// How far the treasure hunt's button makes way for the building hint, and for the fame notice.
 constexpr float ButtonOffSet = 150;
 constexpr float ButtonOffSet_N = 200;
+
+struct CashPrompt {
+    int shareRow;
+    const char* onceFlag;
+    void (GameController::*open)(int);
+    int weight;
+};
+
+constexpr CashPrompt kCashPrompts[]{
+    {9, "MoneyLevel1", &GameController::OpenUICashSharePanel1_1, 90},
+    {10, "MoneyLevel2", &GameController::OpenUICashSharePanel1_2, 100},
+    {11, "MoneyLevel3", &GameController::OpenUICashSharePanel2, 110},
+    {12, "MoneyLevel4", &GameController::OpenUICashSharePanel2, 120},
+    {13, "MoneyLevel5", &GameController::OpenUICashSharePanel3, 130},
+};
 
 std::string LineName(int line) {
     const std::string key =
@@ -77,6 +93,19 @@ void UIFixedUIMain::OpenAndCloseReSetTips(bool open, int towerIndex, int type) {
 
 void UIFixedUIMain::OpenFameResetRedPoint(bool open) { Find(kFameNotice)->SetActive(open); }
 
+void UIFixedUIMain::ShowCashSharePanel() {
+    for (const CashPrompt& prompt : kCashPrompts) {
+        int& isStillToCome = GameDataUtils.isFirstReachDict.at(prompt.onceFlag);
+        const int exponent = GameDataUtils.shareItemInfoDict.at(prompt.shareRow).Trigger_condition;
+        if (isStillToCome != 1 || GameDataUtils.m_CurrentMoney < MyBigIntegerPow(10, exponent)) continue;
+        isStillToCome = 0;
+        GameDataUtils.sharePanelInfoList.push_back({.callback1 = {&Game(), prompt.open},
+                                                    .parameter1 = prompt.shareRow,
+                                                    .parameter2 = -1,
+                                                    .weight = prompt.weight});
+    }
+}
+
 BigInteger UIFixedUIMain::MyBigIntegerPow(int a, int b) { return b < 1 ? 0 : BigInteger::Pow(10, b - 1) * a; }
 
 void UIFixedUIMain::SetUpNotices() {
@@ -89,6 +118,9 @@ void UIFixedUIMain::SetUpNotices() {
     });
     OnClick(kTowerHint, &UIFixedUIMain::OpenRiseFamePanel);
     OnClick(kFameNotice, &UIFixedUIMain::OpenRiseFamePanel);
+    Every(1s, [] {
+        if (AreSharePromptsDue()) ShowCashSharePanel();
+    });
 }
 
 void UIFixedUIMain::ShowMilestone(const MilestoneData& milestone) {

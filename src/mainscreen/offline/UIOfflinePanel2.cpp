@@ -2,6 +2,7 @@
 
 #include "engine/ui/Button.h"
 #include "game/controller/GameController.h"
+#include "state/GameDataUtils.h"
 
 REGISTER_COMPONENT(UIOfflinePanel2);
 
@@ -35,5 +36,5 @@ void UIOfflinePanel2::OnceGemBtnOnClick() {
 
 void UIOfflinePanel2::CloseBtnEvent() {
     GameController::GAEventNoKey("twiceoffline_closeBtn_click");
-    Collect();
+    if (Collect() && !GameDataUtils.inviteResultList.empty()) Game().OpenInviteResultPanel();
 }

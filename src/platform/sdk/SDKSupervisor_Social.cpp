@@ -37,6 +37,18 @@ void TakeRanking(const ServerInfo* reply) {
     Events::DisPatchEvent("HideConnectMask");
 }
 
+/// The server is never told of a claim, so its states replace all but those.
+void TakeRewardStates(const JsonArray& rows) {
+    OrderedMap<int, RewardStatus> states;
+    for (const JsonValue& row : rows) {
+        states.emplace(row["id"].AsInt(), {row["canGet"].AsBool(), row["haveGot"].AsBool()});
+    }
+    for (const auto& [id, local] : GameDataUtils.rewardStatusDict) {
+        if (local.b_haveGot) states[id] = local;
+    }
+    GameDataUtils.rewardStatusDict = std::move(states);
+}
+
 void TakeInvites(const ServerInfo* reply) {
     const JsonObject* info = reply ? reply->jsonObject.GetJsonObject("inviteFriendInfo") : nullptr;
     if (!info) return;
@@ -54,10 +66,7 @@ void TakeInvites(const ServerInfo* reply) {
     }
     GameDataUtils.inviteCount = info->GetInt("inviteSize");
 
-    if (!rewards->empty()) GameDataUtils.rewardStatusDict.clear();
-    for (const JsonValue& row : *rewards) {
-        GameDataUtils.rewardStatusDict.emplace(row["id"].AsInt(), {row["canGet"].AsBool(), row["haveGot"].AsBool()});
-    }
+    if (!rewards->empty()) TakeRewardStates(*rewards);
 }
 
 }  // namespace

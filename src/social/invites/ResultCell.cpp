@@ -27,7 +27,7 @@ void ResultCell::Awake() {
 }
 
 void ResultCell::LoadWebSprite() {
-    if (!m_Node->IsActive() || m_AvatarUrl.empty()) return;
+    if (!_mController->IsActiveAndEnabled() || m_AvatarUrl.empty()) return;
     if (!Device::IsNetworkReachable()) return Log::Error("设备没网络!");
     const auto show = [this, url = m_AvatarUrl](const Bitmap& picture) {
         if (url == m_AvatarUrl) ShowAvatar(Sprite::FromBitmap(picture), kAvatarSize);

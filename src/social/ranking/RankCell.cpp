@@ -38,7 +38,7 @@ void RankCell::UpdateContent(const FriendItemInfo& item) {
     Find<Text>("txt_Nickname")->SetText(item.nickName);
     Find<Text>("txt_CurrentMapLevel")
         ->SetText(std::to_string(item.rankingData) + GameDataUtils.GetUnitLanguageStr("businesses"));
-    ShowBuilding();
+    Find<Image>("img_CurrentMapBuilding")->SetSprite(GameController::GetBuildingSprite(item.buildId));
 
     if (const Sprite cached = CachedAvatar(item)) return ShowAvatar(cached, kAvatarSize);
     ShowAvatar(defaultSprite, imgDefaultRect);
@@ -61,20 +61,13 @@ void RankCell::ShowPlace() const {
     Find("txt_Number")->SetActive(!hasMedal);
 }
 
-void RankCell::ShowBuilding() const {
-    // The number comes from the server, and the rows may still be those of another world.
-    const bool isKnown = itemInfo.buildId >= 0 && itemInfo.buildId < std::ssize(GameDataUtils.TowerUnlockInfoData);
-    Find<Image>("img_CurrentMapBuilding")
-        ->SetSprite(isKnown ? GameController::GetBuildingSprite(itemInfo.buildId) : Sprite());
-}
-
 void RankCell::ShowAvatar(const Sprite& picture, Vec2 size) const {
     m_Avatar->SetSprite(picture);
     m_Avatar->GetNode()->SetSizeDelta(size);
 }
 
 void RankCell::LoadWebSprite() {
-    if (!m_Node->IsActive() || itemInfo.headImgUrl.empty()) return;
+    if (!_mController->IsActiveAndEnabled() || itemInfo.headImgUrl.empty()) return;
     if (!Device::IsNetworkReachable()) return Log::Error("设备没网络!");
     const std::string file =
         LoadWebImageSave::FileNameFor("PlayerMessageIcon" + std::to_string(itemInfo.rankingIndex) + itemInfo.nickName);

@@ -16,7 +16,6 @@ public:
 
 private:
     void ShowPlace() const;
-    void ShowBuilding() const;
     void ShowAvatar(const Sprite& picture, Vec2 size) const;
     void LoadWebSprite();
     /// Files the picture under the row that it was asked for, which this cell may have left since.

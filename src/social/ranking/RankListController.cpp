@@ -18,7 +18,8 @@ void RankListController::SetMyInfoPos() {
     const int place = GameDataUtils.myInfo.rankingIndex;
     const auto rows = static_cast<int>(GameDataUtils.rankInfoList.size());
     // The end of the list. One that is shorter than its window stays at the top.
-    const float bottom = std::max(0.0f, contentRectTransform->Size().y - scrollRect->Viewport()->Size().y);
+    const float length = contentRectTransform->Size().y;
+    const float bottom = length > m_Node->Size().y ? length - scrollRect->Viewport()->Size().y : 0;
 
     float offset = bottom;
     if (place < 3) {

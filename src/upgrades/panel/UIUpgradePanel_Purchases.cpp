@@ -3,6 +3,7 @@
 #include "events/missions/MissionController.h"
 #include "framework/events/CEventMonitor.h"
 #include "game/controller/GameController.h"
+#include "social/sharing/SharePrompts.h"
 #include "state/GameDataUtils.h"
 #include "upgrades/UpgradeTargets.h"
 #include "upgrades/lists/CounselorUpgradeController.h"
@@ -100,6 +101,7 @@ void UIUpgradePanel::buyVip(int vipIndex) {
     Game().InstantiateVipList.push_back(manager.vipTargetProductID);
     ApplyManager(manager);
     GameController::ActivityDesignData_Statistics("event_firstManager");
+    if (AreSharePromptsDue()) ShowManagerPanel(manager, vipIndex);
     MissionController::instance().SetProcess(MissionQuestType::managerUpgrade, 0, 0);
 }
 
@@ -192,7 +194,9 @@ void UIUpgradePanel::ShowManagerPanel(const VipUpgradeData& manager, int vipInde
                 GameDataUtils.isFirstReachDict[Strings::Format("{0}_{1}", type, first - firsts.begin() + 1)];
             if (std::exchange(isStillToCome, 0) == 0) continue;
         }
-        GameDataUtils.sharePanelInfoList.push_back(
-            {.parameter1 = trigger.ID, .parameter2 = manager.vipTargetProductID, .weight = vipIndex});
+        GameDataUtils.sharePanelInfoList.push_back({.callback2 = {&Game(), &GameController::OpenUIManagerSharePanel},
+                                                    .parameter1 = trigger.ID,
+                                                    .parameter2 = manager.vipTargetProductID,
+                                                    .weight = vipIndex});
     }
 }

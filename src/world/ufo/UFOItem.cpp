@@ -116,6 +116,7 @@ void UFOItem::GrantReward(std::string_view kind, Vec2 position, Vec2 labelPositi
         GameController::PlaySound("sfx_UFOWin");
         game.OpenScorePanel();
     } else if (kind == "share") {
+        game.OpenPlayerSharePanel();
         game.isContinueOpenShare = false;
         GameController::GAEventNoKey("shareUFO_click");
     } else if (kind == "angel") {
