@@ -2,7 +2,6 @@
 
 #include "game/controller/GameController.h"
 #include "social/OtherPlayers.h"
-#include "social/invites/RewardItem.h"
 #include "support/ShopHelpers.h"
 #include "world/hub/MapRoot.h"
 
@@ -104,17 +103,30 @@ TEST_F(InvitesTest, EveryRungGrantsItsRewardOnce) {
 TEST_F(InvitesTest, HoldingARungExplainsItUntilItIsLetGo) {
     OpenLadder(0);
     for (int id = 1; id <= 10; ++id) {
-        const Ref<RewardItem> rung = game.Require(fmt::format("Rung{}", id))->Get<RewardItem>();
-        rung->OnPointerDown({});
-        game.Wait(0.9f);
-        EXPECT_FALSE(game.Visible("RewardInfo"));
-        game.Wait(0.2f);
-        const std::string explanation =
-            GameDataUtils.GetUnitLanguageStr(GameDataUtils.rewardItemInfoDict.at(id).Explain);
-        EXPECT_THAT(game.TextOf("RewardInfo"), HasSubstr(explanation));
-        rung->OnPointerUp({});
+        std::string early, late;
+        const auto readAfter = [this](float seconds, std::string& text) {
+            const auto read = [this, &text] { text = game.Visible("RewardInfo") ? game.TextOf("RewardInfo") : ""; };
+            Routines::After(seconds, Callback<>::Unowned(read));
+        };
+        readAfter(0.9f, early);
+        readAfter(1.2f, late);
+        game.Hold(fmt::format("Rung{}/btn_Reward", id), 1.3f);
+        EXPECT_EQ(early, "");
+        EXPECT_THAT(late, HasSubstr(GameDataUtils.GetUnitLanguageStr(GameDataUtils.rewardItemInfoDict.at(id).Explain)));
         EXPECT_FALSE(game.Visible("RewardInfo"));
     }
+}
+
+TEST_F(InvitesTest, TheFirstOpeningIsExplainedByAGuide) {
+    GameDataUtils.GuideProgress(GuideType::Invite).StepIndex = 0;
+    OpenLadder(0);
+    EXPECT_EQ(game.Top(), "PlayerGuideController");
+    game.Wait(2);
+    game.Tap(Vec2{540, 200});
+    game.Wait(1);
+    EXPECT_EQ(game.Top(), "UI_FriendInvitePanel");
+    OpenLadder(0);
+    EXPECT_EQ(game.Top(), "UI_FriendInvitePanel");
 }
 
 TEST_F(InvitesTest, InvitingPaysNothing) {

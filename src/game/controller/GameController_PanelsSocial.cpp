@@ -8,6 +8,7 @@
 #include "social/sharing/UICashSharePanel3.h"
 #include "social/sharing/UIManagerSharePanel.h"
 #include "social/sharing/UIPlayerSharePanel.h"
+#include "state/GameDataUtils.h"
 
 void GameController::OpenRichRankPanel() {
     if (Open(RichRankPanel, WorldPanel("UI_RichRankPanel"), kQuiet)) RichRankPanel->OnShowPanel();
@@ -20,6 +21,7 @@ void GameController::OpenInviteResultPanel() {
 void GameController::OpenFriendInvitePanel() {
     if (!Open(FriendInvitePanel, WorldPanel("UI_FriendInvitePanel"), kCovers)) return;
     FriendInvitePanel->OpenPanel();
+    if (GameDataUtils.GuideProgress(GuideType::Invite).StepIndex <= 0) OpenPlayerGuideController(GuideType::Invite);
 }
 
 Ref<Node> GameController::GetInviteRect() const {

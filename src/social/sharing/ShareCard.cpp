@@ -40,11 +40,11 @@ void ShareCard::Share() {
 }
 
 Coroutine ShareCard::CaptureScreen() {
-    ShowControls(false);
+    HideWhenShare();
     co_await WaitSeconds{kCaptureDelay};
     const ShareRequest post{.text = str, .picture = HalfSizeScreenshot(), .link = info.ID};
     post.Send(Find("Loading"), {this, &ShareCard::OnShared});
-    ShowControls(true);
+    ShowWhenShareFinish();
 }
 
 void ShareCard::ShowControls(bool shown) const {

@@ -26,6 +26,8 @@ protected:
 private:
     void Share();
     Coroutine CaptureScreen();
+    void HideWhenShare() const { ShowControls(false); }
+    void ShowWhenShareFinish() const { ShowControls(true); }
     void ShowControls(bool shown) const;
     void OnShared();
     void Report(const std::string& event) const;

@@ -4,5 +4,5 @@
 #include "state/GameDataUtils.h"
 
 bool AreSharePromptsDue() {
-    return GameDataUtils.m_ReSetCount > 0 && !GameDataUtils.IsEventWorld() && !Game().playerGuideIn;
+    return GameDataUtils.m_ReSetCount > 0 && !GameDataUtils.IsEventWorld() && !Game().IsGuideRunning();
 }
