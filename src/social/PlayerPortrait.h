@@ -8,9 +8,6 @@
 /// Beside an Image: shows the player's own avatar, or without a social login the picture that the prefab gave it.
 class PlayerPortrait : public Component {
 public:
-    /// The values of GameDataUtils.FBbtnStageIndex.
-    enum LoginStage { kNeverConnected, kConnected, kLoggedOut };
-
     static bool IsConnected();
     /// The name that goes with the portrait.
     static const std::string& Name();

@@ -142,6 +142,8 @@ public:
     // ---- Worlds ----
 
     static WorldType GetWorldType(int world);
+    bool IsMainWorld() const { return worldType == WorldType::NormalWorld; }
+    bool IsUnderground() const { return worldType == WorldType::SewerWorld; }
     bool IsEventWorld() const { return worldType == WorldType::ActivityWorld; }
 
     int CurrentWorld = 0;

@@ -35,7 +35,7 @@ void GameState::AddNetWorkCDCount(CDType type) {
     ++record->DailyUseCount;
     if (type == CDType::Turntable) {
         const std::string name = fmt::format("slot_daily_{}", record->DailyUseCount);
-        GameController::GAEvent_World(false, {name, "map2_" + name});
+        GameController::GAEvent_ByWorld(false, name);
     }
 }
 

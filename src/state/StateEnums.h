@@ -30,6 +30,9 @@ enum class LanugageChunk {
 };
 inline constexpr int kLanguageChunkCount = 13;
 
+/// The social login, as GameState::FBbtnStageIndex stores it.
+enum LoginStage { kNeverConnected, kConnected, kLoggedOut };
+
 /// A consumable prop is used up; a permanent one is equipment with levels.
 enum class PropsType { Consumable, Permanent };
 

@@ -12,9 +12,7 @@ REGISTER_COMPONENT(PlayerGuideController);
 
 namespace {
 
-bool RunsInThisWorld(GuideType guide) {
-    return guide >= GuideType::UnlockMap2 || GameDataUtils.worldType == WorldType::NormalWorld;
-}
+bool RunsInThisWorld(GuideType guide) { return guide >= GuideType::UnlockMap2 || GameDataUtils.IsMainWorld(); }
 
 }  // namespace
 

@@ -14,7 +14,7 @@ REGISTER_COMPONENT(UICareerPanel);
 
 namespace {
 
-bool IsLoggedIn() { return GameDataUtils.FBbtnStageIndex == 1; }
+bool IsLoggedIn() { return GameDataUtils.FBbtnStageIndex == kConnected; }
 
 std::string Amount(const BigInteger& value) { return GameDataUtils.GetTillholdMoneyMode(value); }
 

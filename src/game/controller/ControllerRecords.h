@@ -39,6 +39,9 @@ struct ButtonSpriteState {
     Sprite disabledSprite;
 };
 
+/// What the pop-up of a reward announces: a time jump's money, fame, or a profit multiple.
+enum RewardKind { kMoneyReward, kFameReward, kMultipleReward };
+
 /// A panel's name in the panel system, and the prefab that it is made from.
 struct PanelId {
     std::string name;

@@ -220,7 +220,7 @@ public:
     void GetMultipleAndJumpTime(int multiple, const std::string& timeJumpID, int rewardNum);
     void DoubleJumpTime(const std::string& timeJumpID, int rewardNum, const std::string& timeJumpID2, int rewardNum2);
     /// Only shows.
-    void GiftBagType(int openType, const BigInteger& reward, Callback<> callback, int boosterID);
+    void GiftBagType(int openType, const BigInteger& reward, Callback<> callback, int boosterID = -1);
     void purchaseItem(int id);
     void BuyShopItem(int ShopDiamondItemIndex, bool eventActive);
     void BuyAdvancedBattlePass(Callback<> callback);
@@ -261,6 +261,9 @@ public:
     static void GAEventNoKey(const std::string& name);
     /// Sends the current world's entry of `names`, if there is one.
     static void GAEvent_World(bool isKey, const std::vector<std::string>& names);
+    /// The usual list: `name` in the main world, "map2_" + `name` underground, and `inEventWorld`, if given, in the
+    /// first event world.
+    static void GAEvent_ByWorld(bool isKey, const std::string& name, const std::string& inEventWorld = {});
     /// Case 0 is a rebirth, 1 a diamond rebirth, 2 a purchase with fame.
     static void GAEvent_PrestigeWarning(int warningCase);
     void ReSetMut_GAEvent() const;
@@ -268,6 +271,9 @@ public:
     static void ActivityDesignData_Statistics(const std::string& name);
 
     // ---- Effects (GameController_Effects.cpp). Positions are in world units; `size` is the size of the reward. ----
+
+    /// Where the reward of a dialog takes off: about where its buttons are.
+    static constexpr Vec2 kBelowDialog{0, -2};
 
     void PlayMoneyFlyEffect(Vec2 start, int size);
     void PlayUFOMoneyFlyEffect(Vec2 start, int size);
@@ -503,9 +509,9 @@ public:
     Ref<class UIReSetHelpPanel> ReSetHplePanel;
     void OpenReSetAnimPanel(Callback<> AnimCallBack, bool isReset);
     Ref<class UIReSetAnimPanel> ReSetAnimPanel;
-    /// `openType` is 0 for a time jump's money, 1 for fame, 2 for a profit multiple. `boosterID` may be -1.
-    void OpenGetTimeJumpAndMorePrestigePanel(int openType, const BigInteger& reward, Callback<> callback,
-                                             int boosterID);
+    /// `openType` is a RewardKind. With a `boosterID` from 0 up, the pop-up shows that booster's picture.
+    void OpenGetTimeJumpAndMorePrestigePanel(int openType, const BigInteger& reward, Callback<> callback = {},
+                                             int boosterID = -1);
     Ref<class UIGetTimeJumpAndMorePrestigePanel> GetTimeJumpAndMorePrestigePane;
     void OpenNoEnoughtDiamondPanel(Callback<> backCallBack = {}, Callback<> goShopCallBack = {});
     /// Asks before diamonds are spent; `callback` spends them. `Type` is "Fame_0" or "Fame_1" (with the price and the

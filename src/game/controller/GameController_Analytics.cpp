@@ -26,7 +26,8 @@ constexpr GrowthBucket kLateGrowth[]{
     {500, "reset_after20_300to500"}, {1000, "reset_after20_500to1000"}, {0, "reset_after20_1000more"}};
 
 std::string BucketName(std::span<const GrowthBucket> buckets, double growth) {
-    return std::find_if(buckets.begin(), buckets.end() - 1, [growth](auto bucket) { return growth < bucket.below; })->name;
+    return std::find_if(buckets.begin(), buckets.end() - 1, [growth](auto bucket) { return growth < bucket.below; })
+        ->name;
 }
 
 /// Null for an event that is sent every time.
@@ -65,9 +66,7 @@ void GameController::GAEvent(const std::string& key, const std::vector<std::stri
     SDKSupervisor::GADesignEvent(key, arguments);
 }
 
-void GameController::GAEventNoKey(const std::string& name) {
-    SDKSupervisor::GADesignEvent_NoKey(name);
-}
+void GameController::GAEventNoKey(const std::string& name) { SDKSupervisor::GADesignEvent_NoKey(name); }
 
 void GameController::GAEvent_World(bool isKey, const std::vector<std::string>& names) {
     if (GameDataUtils.CurrentWorld >= std::ssize(names)) return;
@@ -75,8 +74,15 @@ void GameController::GAEvent_World(bool isKey, const std::vector<std::string>& n
     isKey ? GAEvent(name) : GAEventNoKey(name);
 }
 
+void GameController::GAEvent_ByWorld(bool isKey, const std::string& name, const std::string& inEventWorld) {
+    std::vector<std::string> names{name, "map2_" + name};
+    if (!inEventWorld.empty()) names.push_back(inEventWorld);
+    GAEvent_World(isKey, names);
+}
+
 void GameController::GAEvent_PrestigeWarning(int warningCase) {
-    constexpr std::array kNames{"Fame_changeToZero_reset", "Fame_changeToZero_diamondReset", "Fame_changeToZero_fameBuy"};
+    constexpr std::array kNames{"Fame_changeToZero_reset", "Fame_changeToZero_diamondReset",
+                                "Fame_changeToZero_fameBuy"};
     constexpr int kOneShownPoint = 1000;
     if (GameDataUtils.m_ReSetCount > 0 && TotalPrestige() < kOneShownPoint) GAEventNoKey(kNames.at(warningCase));
 }
@@ -84,7 +90,7 @@ void GameController::GAEvent_PrestigeWarning(int warningCase) {
 void GameController::ReSetMut_GAEvent() const {
     const std::string name = GameDataUtils.m_ReSetCount <= kEarlyRebirths ? BucketName(kEarlyGrowth, NextPrestigeMut)
                                                                           : BucketName(kLateGrowth, NextPrestigeMut);
-    GAEvent_World(false, {name, "map2_" + name});
+    GAEvent_ByWorld(false, name);
 }
 
 void GameController::CheckGAEvent() {

@@ -83,7 +83,7 @@ void GameController::GetMorePrestige() {
 
 void GameController::ReSetData() {
     Log::Info("ReSetData");
-    GAEvent_World(true, {"reset_success", "map2_reset_success"});
+    GAEvent_ByWorld(true, "reset_success");
     MapRoot::ResetVipSkillData();
     GameDataUtils.m_PrestigeConversionProfitMul = ConversionProfitMul;
     ApplyFameToLines();
@@ -119,7 +119,9 @@ void GameController::EndEra(bool keepLines) {
     m_CameraCtrl->CheckUnderGroupUnLock();
 }
 
-void GameController::OpenGetMorePrestigePanel() { OpenGetTimeJumpAndMorePrestigePanel(1, nowDontRisePrestige, {}, -1); }
+void GameController::OpenGetMorePrestigePanel() {
+    OpenGetTimeJumpAndMorePrestigePanel(kFameReward, nowDontRisePrestige);
+}
 
 void GameController::RebirthResetDataNormal() {
     Events::DisPatchEvent("ResetVipAndFameData");

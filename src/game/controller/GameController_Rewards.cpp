@@ -11,9 +11,6 @@ namespace {
 constexpr int kStarterPackRow = 5;
 constexpr int kBannerPackSeconds = 10 * 86400;
 constexpr int kSmallDiamondIcon = 1;
-constexpr int kNoBooster = -1;
-constexpr int kMoneyPanel = 0;
-constexpr int kMultiplePanel = 2;
 /// Lets a panel close before it opens again.
 constexpr float kReopenSeconds = 0.5f;
 
@@ -29,7 +26,7 @@ void ShowDiamonds(int count, Callback<> onClose = {}) {
 }
 
 void ShowMultiple(int multiple, Callback<> onClose = {}) {
-    Game().OpenGetTimeJumpAndMorePrestigePanel(kMultiplePanel, multiple, std::move(onClose), kNoBooster);
+    Game().OpenGetTimeJumpAndMorePrestigePanel(kMultipleReward, multiple, std::move(onClose));
 }
 
 Callback<> ThenShowTimeJump(const std::string& id, int days) {
@@ -101,7 +98,7 @@ void GameController::purchaseItem(int id) {
     if (row.ProductType != "SlidePage") return;
     const BigInteger income = MapRoot::CaculateBoosterReward(kBannerPackSeconds);
     ADDMoney(income);
-    OpenGetTimeJumpAndMorePrestigePanel(kMoneyPanel, income, {}, kNoBooster);
+    OpenGetTimeJumpAndMorePrestigePanel(kMoneyReward, income);
 }
 
 void GameController::BuyShopItem(int ShopDiamondItemIndex, bool eventActive) {

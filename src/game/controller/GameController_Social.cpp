@@ -2,8 +2,8 @@
 #include "engine/core/Json.h"
 #include "framework/events/CEventObj.h"
 #include "game/controller/GameController.h"
-#include "platform/web/LoadWebImageSave.h"
 #include "platform/sdk/SDKSupervisorDemo.h"
+#include "platform/web/LoadWebImageSave.h"
 #include "state/GameDataUtils.h"
 #include "world/hub/MapRoot.h"
 
@@ -11,17 +11,17 @@ namespace {
 
 constexpr int kFirstLoginDiamonds = 100;
 constexpr int kShareDiamonds = 20;
-constexpr int kLoggedIn = 1;
 
 void FlyInDiamonds(int count) {
-    Game().PlayDiamondFlyEffect(1, {0, -2}, {}, {&Game(), [count] { GameController::AddDiamond(count); }});
+    Game().PlayDiamondFlyEffect(1, GameController::kBelowDialog, {},
+                                {&Game(), [count] { GameController::AddDiamond(count); }});
 }
 
 }  // namespace
 
 void GameController::loginIn(const CEventObj& payload) {
     GAEventNoKey("FB_loginIn_success");
-    GameDataUtils.FBbtnStageIndex = kLoggedIn;
+    GameDataUtils.FBbtnStageIndex = kConnected;
     GameDataUtils.FbHeadIconUrlStr = payload.iconUrl;
     GameDataUtils.FbUserNameStr = payload.userName;
     m_MapRoot->loadWebImageSave->LoadWebImage(payload.iconUrl);

@@ -3,7 +3,7 @@
 
 bool GameController::IsOneWorld() { return GameDataUtils.CurrentWorld == 0; }
 
-bool GameController::CurrentWorldIsNewWorld() { return GameDataUtils.worldType != WorldType::NormalWorld; }
+bool GameController::CurrentWorldIsNewWorld() { return !GameDataUtils.IsMainWorld(); }
 
 ProductionData GameController::GetProductionData(int line) { return GameDataUtils.m_ProductionData.at(line); }
 

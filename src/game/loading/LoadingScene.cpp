@@ -67,7 +67,7 @@ void LoadingScene::LoadPlayer() {
     ChooseDefaultName();
     LoadShareItemInfo();
     LoadReward();
-    if (GameDataUtils.FBbtnStageIndex == 1) SDKSupervisor::GetRankData();
+    if (GameDataUtils.FBbtnStageIndex == kConnected) SDKSupervisor::GetRankData();
     SDKSupervisor::GetInviteInfo();
     LoadPropsAds();
 }

@@ -70,7 +70,7 @@ void UIFixedUIMain::UpdateDiamondNumText() {
 }
 
 void UIFixedUIMain::OpenGoldTicket() {
-    const bool shown = GameDataUtils.m_CurrentGoldTicket > 0 || GameDataUtils.worldType != WorldType::NormalWorld;
+    const bool shown = GameDataUtils.m_CurrentGoldTicket > 0 || !GameDataUtils.IsMainWorld();
     Find(kGoldTickets)->SetActive(shown);
 }
 

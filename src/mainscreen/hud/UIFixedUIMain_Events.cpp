@@ -20,13 +20,10 @@ constexpr char kBattlePass[] = "TopPanel/BattlePassBtn";
 constexpr char kBattlePassHint[] = "TopPanel/BattlePassBtn/img_Hint";
 
 constexpr float kEventTickSeconds = 0.5f;
-constexpr int kEventGiftID = 30001;
-
-bool IsUnderground() { return GameDataUtils.worldType == WorldType::SewerWorld; }
 
 void StartEventGiftTime() {
     for (const DiscountPackItemInfo& pack : GameDataUtils.DiscountPackItemInfoList) {
-        if (pack.PackID == kEventGiftID) GameDataUtils.giftBagTime = pack.PackTime;
+        if (pack.PackID == kEventPack) GameDataUtils.giftBagTime = pack.PackTime;
     }
     ++GameDataUtils.isFirstGiftBagTime;
     GameDataUtils.currentGiftBagTime = static_cast<float>(GameDataUtils.giftBagTime);
@@ -54,8 +51,8 @@ void UIFixedUIMain::OpenCloseEventEntrance(const GameEventData& event) {
 }
 
 void UIFixedUIMain::IsTheActivityOpen(bool open) {
-    Find(kOtherWorld)->SetActive(open && !IsUnderground());
-    Find(kBattlePass)->SetActive(open && !IsUnderground());
+    Find(kOtherWorld)->SetActive(open && !GameDataUtils.IsUnderground());
+    Find(kBattlePass)->SetActive(open && !GameDataUtils.IsUnderground());
 }
 
 void UIFixedUIMain::UpdataOtherWorldBtnIcon() {
@@ -95,7 +92,8 @@ void UIFixedUIMain::ArriveInWorld() {
     schedule.CorrectionTime();
     if (GameDataUtils.IsEventWorld() && schedule.isInActivity) ClenActivityWorldData();
     UpdataOtherWorldBtnIcon();
-    if (!IsUnderground()) Scheduler().Loop({this, &UIFixedUIMain::UpdateActivityTime}, 1, "UpdateActivityTime");
+    if (!GameDataUtils.IsUnderground())
+        Scheduler().Loop({this, &UIFixedUIMain::UpdateActivityTime}, 1, "UpdateActivityTime");
     if (GameDataUtils.IsEventWorld() && GameDataUtils.playerScore == -1) {
         GameDataUtils.playerScore = 0;
         ++GameDataUtils.ActivityCount;

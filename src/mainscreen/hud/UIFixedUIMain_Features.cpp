@@ -32,9 +32,6 @@ constexpr char kUnderground[] = "PropAndUnderGroupButtonLayout/ToUnderGroupButto
 
 /// With less than this left, the profit buff's button asks for attention.
 constexpr float kBuffReminderSeconds = 1800;
-constexpr int kEventGiftID = 30001;
-
-bool IsMainWorld() { return GameDataUtils.worldType == WorldType::NormalWorld; }
 
 std::string CountdownText(float seconds) { return seconds < 1 ? std::string() : GameController::NumToHMS(seconds); }
 
@@ -50,14 +47,15 @@ int CountUsableProps() {
     int64_t count = GameDataUtils.isFirstReachLine5 != 1 && GameDataUtils.haveAds ? 1 : 0;
     for (const ConsumableProps& prop : GameDataUtils.ConsumablePropsDir) {
         const PropsConfigs* config = GameDataUtils.PropsConfigsDir.Find(prop.StrId);
-        if (IsMainWorld() || (config && config->BuffType == "timeJump")) count += int64_t{prop.CurrentNumb} + 1;
+        if (GameDataUtils.IsMainWorld() || (config && config->BuffType == "timeJump"))
+            count += int64_t{prop.CurrentNumb} + 1;
     }
     return Truncate(static_cast<double>(count));
 }
 
 void ReportGiftClick(int giftID) {
-    if (giftID == 10001 || giftID == 10002) GameController::GAEventNoKey("FreePlayerPack_iconClick");
-    if (giftID == 20001) GameController::GAEventNoKey("PayPlayerPack_iconClick");
+    if (giftID == kFifthLinePack || giftID == kEighthLinePack) GameController::GAEventNoKey("FreePlayerPack_iconClick");
+    if (giftID == kTopLinePack) GameController::GAEventNoKey("PayPlayerPack_iconClick");
 }
 
 }  // namespace
@@ -69,7 +67,7 @@ void UIFixedUIMain::ControlFunctionOpenClose(bool isOpenMainBuff, bool /*isOpenE
     const Ref<Node> grid = Find(kGrid);
     grid->Find("Grid1")->SetActive(isOpenMainBuff);
     grid->Find("Grid2")->SetActive(isOpenTurnable);
-    grid->Find("Grid3")->SetActive(isOpenShop && IsMainWorld());
+    grid->Find("Grid3")->SetActive(isOpenShop && GameDataUtils.IsMainWorld());
     Find(kDiamonds)->SetActive(isOpenDiamond);
     Find(kTreasureHunt)->SetActive(isOpenTreasureHuntButton && !GameDataUtils.IsEventWorld());
     Find(kExpand)->SetActive(isOpenExpand);
@@ -84,7 +82,7 @@ void UIFixedUIMain::OpenTreasureWindow() {
 }
 
 void UIFixedUIMain::OpenTurntablePanel() {
-    GameController::GAEvent_World(true, {"slot_icon_click", "map2_slot_icon_click"});
+    GameController::GAEvent_ByWorld(true, "slot_icon_click");
     Game().OpenTurntablePanel();
 }
 
@@ -105,7 +103,7 @@ void UIFixedUIMain::OpenGiftShopPanel(int giftID) {
 void UIFixedUIMain::mainWorldGiftSet() {
     GameState& data = GameDataUtils;
     bool onOffer = false;
-    if (IsMainWorld()) {
+    if (GameDataUtils.IsMainWorld()) {
         onOffer = data.currentGiftBagID > 0 && data.currentMainWorldGiftBagTime > 0 && data.isBuyGift == 1;
         if (!onOffer) data.currentMainWorldGiftBagTime = 0;
     } else if (data.IsEventWorld()) {
@@ -136,8 +134,8 @@ Ref<Node> UIFixedUIMain::TurntableButtonRect() const { return Find(kTurntable); 
 
 void UIFixedUIMain::SetUpFeatureButtons() {
     m_TreasureHuntBtnPos = Find(kTreasureHunt)->AnchoredPosition();
-    Find(kTreasureHunt)->SetActive(IsMainWorld());
-    Find(kMainWorldGift)->SetActive(IsMainWorld());
+    Find(kTreasureHunt)->SetActive(GameDataUtils.IsMainWorld());
+    Find(kMainWorldGift)->SetActive(GameDataUtils.IsMainWorld());
     Find(kEventWorldGift)->SetActive(GameDataUtils.IsEventWorld());
     Find<Animator>(kMainBuff)->SetEnabled(false);
     Find<Animation>(kCornerGroup)->PlayForward();
@@ -149,7 +147,7 @@ void UIFixedUIMain::SetUpFeatureButtons() {
     OnClick(kUnderground, &UIFixedUIMain::ToUnderGroupClick);
     OnClick(kMainBuff, [] {
         const std::string click = "profit" + std::to_string(Game().MainBuffMul) + "x_icon_click";
-        GameController::GAEvent_World(false, {click, "map2_" + click});
+        GameController::GAEvent_ByWorld(false, click);
         Game().OpenMainBuffPanel();
     });
     OnClick(kMainWorldGift, [this] {
@@ -157,7 +155,7 @@ void UIFixedUIMain::SetUpFeatureButtons() {
         OpenGiftShopPanel(GameDataUtils.currentGiftBagID);
     });
     OnClick(kEventWorldGift, [this] {
-        OpenGiftShopPanel(kEventGiftID);
+        OpenGiftShopPanel(kEventPack);
         GameController::GAEvent("event_Gift_Shop_Btn_Click");
     });
     Scheduler().Loop({this, &UIFixedUIMain::LoopUpdateFixedUIMainPanelInfo}, 1, "LoopUpdateFixedUIMainPanelInfo");
@@ -234,7 +232,7 @@ void UIFixedUIMain::RefreshTurntableCooldown() {
 }
 
 void UIFixedUIMain::RefreshGiftTimer() {
-    if (IsMainWorld()) {
+    if (GameDataUtils.IsMainWorld()) {
         const std::string left = GameController::NumToHMS(GameDataUtils.currentMainWorldGiftBagTime);
         Find(kMainWorldGift)->Find<Text>("TurntableTimeText")->SetText(left);
     } else if (GameDataUtils.IsEventWorld()) {

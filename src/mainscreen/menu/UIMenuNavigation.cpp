@@ -177,7 +177,7 @@ void UIMenuNavigation::OpenMenuPanel(MenuBtnType button, bool onChestTab, bool p
     } else if (button == MenuBtnType::Booster) {
         Game().OpenUIBoosterPanel(onChestTab, playAnim);
     } else if (button == MenuBtnType::Rebirth) {
-        GameController::GAEvent_World(true, {"reset_icon_click", "map2_reset_icon_click"});
+        GameController::GAEvent_ByWorld(true, "reset_icon_click");
         Game().OpenRiseFamePanel(playAnim);
     }
 }

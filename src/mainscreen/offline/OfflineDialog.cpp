@@ -6,13 +6,6 @@
 #include "state/GameDataUtils.h"
 #include "state/SplitBigIntegerText.h"
 
-namespace {
-
-/// In world units: about where the buttons are.
-constexpr Vec2 kMoneyFlyStart{0, -2};
-
-}  // namespace
-
 void OfflineDialog::ShowAmount(const BigInteger& amount, int flySize) {
     m_Amount = amount;
     moneyFlySize = flySize;
@@ -35,7 +28,7 @@ bool OfflineDialog::Collect(std::string_view logIfZero) {
     if (pays) {
         if (m_Amount.IsZero() && !logIfZero.empty()) Log::Error("{}", logIfZero);
         Game().CollectOfflineMoney();
-        Game().PlayMoneyFlyEffect(kMoneyFlyStart, moneyFlySize);
+        Game().PlayMoneyFlyEffect(GameController::kBelowDialog, moneyFlySize);
     }
     Close();  // last, since reaching the home screen may offer the earnings of another absence
     return pays;

@@ -35,9 +35,7 @@ bool AreDiamondsUnlocked() {
 
 /// The event worlds report only what has a name of its own there.
 void Report(const std::string& key, const std::string& inEventWorld = {}) {
-    std::vector<std::string> byWorld{key, "map2_" + key};
-    if (!inEventWorld.empty()) byWorld.push_back(inEventWorld);
-    GameController::GAEvent_World(true, byWorld);
+    GameController::GAEvent_ByWorld(true, key, inEventWorld);
 }
 
 }  // namespace

@@ -17,8 +17,6 @@ REGISTER_COMPONENT(UISettingPanel);
 
 namespace {
 
-/// The values of FBbtnStageIndex.
-enum LoginStage { kNeverConnected, kConnected, kDisconnected };
 constexpr int kSignInSucceeded = 1;
 
 /// The login button's caption, with and without the reward beside it.
@@ -30,7 +28,6 @@ constexpr Vec2 normalSize{346, 80};
 constexpr int kFollowShare = 3;
 constexpr int kEmailShare = 4;
 constexpr int kFollowGift = 10;
-constexpr Vec2 kGiftFlyStart{0, -2};
 
 /// 1 while the gift for following has not been taken.
 int& FollowGiftFlag() { return GameDataUtils.isFirstReachDict.emplace("fbTipShow", 1).first->second; }
@@ -112,7 +109,7 @@ void UISettingPanel::OnSignIn(int status, std::string nickname, std::string avat
 
 void UISettingPanel::LoginOut() {
     GameController::GAEventNoKey("FB_loginOut_click");
-    GameDataUtils.FBbtnStageIndex = kDisconnected;
+    GameDataUtils.FBbtnStageIndex = kLoggedOut;
     GameDataUtils.FbHeadIconUrlStr.clear();
     GameDataUtils.FbUserNameStr.clear();
     GameController::GAEventNoKey("FB_loginOut_success");
@@ -121,7 +118,8 @@ void UISettingPanel::LoginOut() {
 
 void UISettingPanel::Follow() {
     if (std::exchange(FollowGiftFlag(), 0) == 1) {
-        Game().PlayDiamondFlyEffect(1, kGiftFlyStart, {}, [] { GameController::AddDiamond(kFollowGift); });
+        Game().PlayDiamondFlyEffect(1, GameController::kBelowDialog, {},
+                                    [] { GameController::AddDiamond(kFollowGift); });
         Find("BackGroup/btn_Fb/FirstClick")->SetActive(false);
     }
     Share(kFollowShare);

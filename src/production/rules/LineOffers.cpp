@@ -10,11 +10,6 @@
 namespace LineOffers {
 namespace {
 
-constexpr int kFifthLinePack = 10001;
-constexpr int kEighthLinePack = 10002;
-constexpr int kTopLinePack = 20001;
-constexpr int kEventPack = 30001;
-
 /// The level at which each stage begins, from stage 1.
 constexpr std::array kStageLevels{10, 75, 150, 500, 1000, 3000, 5000, 8000};
 
@@ -58,7 +53,7 @@ void MainWorldGiftBagPack() {
 }  // namespace
 
 void AfterLevelUp(int line) {
-    if (GameDataUtils.worldType != WorldType::NormalWorld || line != kLineCount - 1) return;
+    if (!GameDataUtils.IsMainWorld() || line != kLineCount - 1) return;
     const int level = GameDataUtils.m_ProductionData.at(line).Level;
     const auto stage =
         static_cast<int>(std::upper_bound(kStageLevels.begin(), kStageLevels.end(), level) - kStageLevels.begin());
@@ -70,7 +65,7 @@ void AfterLevelUp(int line) {
 
 void AfterUnlock() {
     if (GameDataUtils.IsEventWorld()) GiftBagPackAppear();
-    if (GameDataUtils.worldType == WorldType::NormalWorld) MainWorldGiftBagPack();
+    if (GameDataUtils.IsMainWorld()) MainWorldGiftBagPack();
 }
 
 }  // namespace LineOffers

@@ -28,7 +28,7 @@ StaffFigure::StaffFigure(const Ref<Node>& holder, const Prefab& figure, std::str
 }
 
 void StaffFigure::BindSkill(int skill) const {
-    if (GameDataUtils.worldType != WorldType::SewerWorld) return;
+    if (!GameDataUtils.IsUnderground()) return;
     m_Human->HumanDialog()->initSkillDialog(skill, {m_Human, [skill] { MapRoot::ActiveVipSkill(skill); }});
 }
 

@@ -86,7 +86,7 @@ const BoosterDataInfo& BoosterCell::Offer() const { return GameDataUtils.Booster
 bool BoosterCell::IsOnOffer() const {
     const std::string& kind = Offer().RewardType;
     if (kind == kQuickRebirth || kind == kVideoTimeJump) {
-        return GameDataUtils.m_ReSetCount > 0 || GameDataUtils.worldType != WorldType::NormalWorld;
+        return GameDataUtils.m_ReSetCount > 0 || !GameDataUtils.IsMainWorld();
     }
     return kind != kMultiplier || !GameDataUtils.IsEventWorld();
 }

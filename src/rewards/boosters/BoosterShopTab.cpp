@@ -19,13 +19,11 @@ REGISTER_COMPONENT(BoosterShopTab);
 namespace {
 
 constexpr char kList[] = "ScrollViewController";
-constexpr int kMoneyPopUp = 0;
-constexpr int kMultiplierPopUp = 2;
 constexpr float kNewTowerNoticeSeconds = 2;
 
 /// The prices of the promotion that is running, if any.
 std::optional<ChildEventData> FindDiscount() {
-    if (!Game().CanPlayGameEvent || GameDataUtils.worldType != WorldType::NormalWorld) return {};
+    if (!Game().CanPlayGameEvent || !GameDataUtils.IsMainWorld()) return {};
     const GameEventData event = GameDataUtils.GetGameEventData(GameEventType::Booster_discount3001);
     if (!event.Active || !SDKSupervisor::GetGARemoteConfige(event.EventID)) return {};
     return GameDataUtils.GetBoosterEventCildConfigs(event.ChildEventID);
@@ -108,13 +106,13 @@ void BoosterShopTab::ConfirmBuy() {
     GameController::SubDiamond(dataInfo.DiamondCost);
     if (dataInfo.RewardType == BoosterKind::kTimeJump) {
         GameController::ADDMoney(boosterMoneyReward);
-        Game().OpenGetTimeJumpAndMorePrestigePanel(kMoneyPopUp, boosterMoneyReward, {}, dataInfo.Id);
+        Game().OpenGetTimeJumpAndMorePrestigePanel(kMoneyReward, boosterMoneyReward, {}, dataInfo.Id);
         ReportPurchase(fmt::format("timeJupe_{}day", dataInfo.RewardNum));
     } else if (dataInfo.RewardType == BoosterKind::kMultiplier) {
         PermanentMultiplier::Grant(dataInfo.RewardNum);
         Log::Info("收益倍数: {}", GameDataUtils.m_BoosterSaveData.AllBoosterMultiplyNum);
         ReportPurchase(fmt::format("profit_{}x", dataInfo.RewardNum));
-        Game().OpenGetTimeJumpAndMorePrestigePanel(kMultiplierPopUp, dataInfo.RewardNum, {}, dataInfo.Id);
+        Game().OpenGetTimeJumpAndMorePrestigePanel(kMultipleReward, dataInfo.RewardNum, {}, dataInfo.Id);
     }
     // A new multiplier also changes what the time jumps are worth.
     m_Node->GetInParent<UIBoosterPanel>()->InitBoosterContent();
@@ -139,6 +137,6 @@ void BoosterShopTab::ReportPurchase(const std::string& item) const {
     if (eventActive) {
         GameController::GAEventNoKey("boosterevent_" + item);
     } else {
-        GameController::GAEvent_World(true, {"booster_" + item, "map2_booster_" + item});
+        GameController::GAEvent_ByWorld(true, "booster_" + item);
     }
 }

@@ -68,7 +68,7 @@ void UIBoosterPanel::Init(bool boosterIsSeened, bool playAnim) {
     Find(kExplanation)->SetActive(false);
     UpdateDiamondNumText();
 
-    const bool onChests = boosterIsSeened && GameDataUtils.worldType == WorldType::NormalWorld;
+    const bool onChests = boosterIsSeened && GameDataUtils.IsMainWorld();
     ChangeContent(onChests ? kChests.name : kShop.name);
     m_Chests->InitChestInfo();
     MapRoot::SetOpenCloseBoostBtn({this, &UIBoosterPanel::SetCloseOpenTagBtn});

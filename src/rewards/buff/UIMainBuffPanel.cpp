@@ -44,9 +44,7 @@ std::string EventName(std::string_view step) { return fmt::format("profit{}x_{}"
 
 /// The first event world reports `inEventWorld`, if there is one.
 void Report(std::string_view step, const std::string& inEventWorld = {}) {
-    std::vector<std::string> names{EventName(step), "map2_" + EventName(step)};
-    if (!inEventWorld.empty()) names.push_back(inEventWorld);
-    GameController::GAEvent_World(false, names);
+    GameController::GAEvent_ByWorld(false, EventName(step), inEventWorld);
 }
 
 void ReportDuration(float seconds) {

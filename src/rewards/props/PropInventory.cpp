@@ -8,9 +8,6 @@
 
 namespace {
 
-constexpr int kMoneyDialog = 0;
-constexpr int kNoBooster = -1;
-
 void AddBuff(const char* buffId, const PropsConfigs& prop) {
     MapRoot::Instance()->AddDefineBuff(buffId, prop.BuffPower, prop.BuffTarget - 1, prop.BuffDuration, false, true);
 }
@@ -44,7 +41,7 @@ std::vector<ConsumableProps> PropInventory::UsableHere() {
     std::vector<ConsumableProps> usable = GameDataUtils.ConsumablePropsDir;
     std::erase_if(usable, [](const ConsumableProps& held) {
         const PropsConfigs* prop = GameDataUtils.PropsConfigsDir.Find(held.StrId);
-        return !prop || (GameDataUtils.worldType != WorldType::NormalWorld && !IsTimeJump(*prop));
+        return !prop || (!GameDataUtils.IsMainWorld() && !IsTimeJump(*prop));
     });
     return usable;
 }
@@ -65,5 +62,5 @@ void PropInventory::TakeOne(const std::string& id) {
 
 void PropInventory::PayTimeJump(const BigInteger& money) {
     GameController::ADDMoney(money);
-    Game().OpenGetTimeJumpAndMorePrestigePanel(kMoneyDialog, money, {}, kNoBooster);
+    Game().OpenGetTimeJumpAndMorePrestigePanel(kMoneyReward, money);
 }

@@ -64,7 +64,7 @@ void UITurntablePanel::OnExitMoveType() {
 }
 
 void UITurntablePanel::OpenUpdatePanelInfo() {
-    GameController::GAEvent_World(true, {"slot_win_appear", "map2_slot_win_appear", "event_slot_win_appear"});
+    GameController::GAEvent_ByWorld(true, "slot_win_appear", "event_slot_win_appear");
     VideoOffer::CheckOnOpening();
     ShowRandomList();
     SetCanWhirl(CanWhirl);
@@ -116,11 +116,11 @@ void UITurntablePanel::RolePlayAnimation(std::string_view name, Callback<> onFir
 }
 
 void UITurntablePanel::WatchADS() {
-    GameController::GAEvent_World(false, {"slot_adsBtn_click", "map2_slot_adsBtn_click", "event_slot_adsBtn_click"});
+    GameController::GAEvent_ByWorld(false, "slot_adsBtn_click", "event_slot_adsBtn_click");
     if (WhirlIng || Cooldown().CurrentCD > 0) return;
     GameController::GAEventNoKey("event_slot_ads_start");
     const auto grantSpin = [this] {
-        GameController::GAEvent_World(false, {"slot_ads_show", "map2_slot_ads_show", "event_slot_ads_show"});
+        GameController::GAEvent_ByWorld(false, "slot_ads_show", "event_slot_ads_show");
         SetCanWhirl(true);
         RolePlayAnimation(kUrging);
     };
@@ -128,7 +128,7 @@ void UITurntablePanel::WatchADS() {
 }
 
 void UITurntablePanel::RequestWhirl() {
-    GameController::GAEvent_World(true, {"slot_spinBtn_click", "map2_slot_spinBtn_click"});
+    GameController::GAEvent_ByWorld(true, "slot_spinBtn_click");
     Game().OpenCheckNetWorkPanel(CDType::Turntable, {this, &UITurntablePanel::Whirl});
 }
 
@@ -168,6 +168,6 @@ void UITurntablePanel::OnWheelStopped(const TurntableData& prize) {
 }
 
 void UITurntablePanel::CloseThisPanel() {
-    GameController::GAEvent_World(true, {"slot_closeBtn_click", "map2_slot_closeBtn_click"});
+    GameController::GAEvent_ByWorld(true, "slot_closeBtn_click");
     if (!WhirlIng) Close();
 }

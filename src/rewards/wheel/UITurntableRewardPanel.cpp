@@ -24,7 +24,7 @@ constexpr int kSecondsPerDay = 86400;
 
 void ReportPrize(std::string_view kind, int amount) {
     const std::string name = fmt::format("slot_bonus_{}{}", kind, amount);
-    GameController::GAEvent_World(false, {name, "map2_" + name});
+    GameController::GAEvent_ByWorld(false, name);
 }
 
 }  // namespace

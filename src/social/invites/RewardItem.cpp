@@ -14,7 +14,6 @@ namespace {
 
 /// What a "BoosterItem" rung gives, whatever its quantity.
 constexpr int kMultiplierPoints = 3;
-constexpr int kShowMultiplier = 2;
 constexpr float kTicketScale = 0.5f;
 
 LanugageChunk NameChunk(const std::string& rewardType) {
@@ -66,7 +65,7 @@ void RewardItem::BtnRewardOnClick() {
     }
     PermanentMultiplier::Grant(kMultiplierPoints);
     MarkClaimed();
-    Game().OpenGetTimeJumpAndMorePrestigePanel(kShowMultiplier, kMultiplierPoints, {}, -1);
+    Game().OpenGetTimeJumpAndMorePrestigePanel(kMultipleReward, kMultiplierPoints);
 }
 
 void RewardItem::MarkClaimed() {

@@ -13,8 +13,6 @@ REGISTER_COMPONENT(UIGetRewardPanel);
 namespace {
 
 constexpr int kFlySize = 1;
-constexpr Vec2 kFlyStart{0, -2};
-constexpr int kShowMoney = 0;
 constexpr float kSecondsPerHour = 3600;
 
 }  // namespace
@@ -89,9 +87,11 @@ void UIGetRewardPanel::getReward() {
     GameController& game = Game();
     const int count = itemInfo.Reward_Quantity;
     if (itemInfo.Reward_Type == "Crystal") {
-        game.PlayDiamondFlyEffect(kFlySize, kFlyStart, {}, {&game, [count] { GameController::AddDiamond(count); }});
+        game.PlayDiamondFlyEffect(kFlySize, GameController::kBelowDialog, {},
+                                  {&game, [count] { GameController::AddDiamond(count); }});
     } else if (itemInfo.Reward_Type == "Ticket") {
-        game.PlayTicketFlyEffect(kFlySize, kFlyStart, {}, {&game, [count] { GameController::AddGoldTicket(count); }});
+        game.PlayTicketFlyEffect(kFlySize, GameController::kBelowDialog, {},
+                                 {&game, [count] { GameController::AddGoldTicket(count); }});
     } else if (itemInfo.Reward_Type == "PermanentProps") {
         MapRoot::AddDefineProps(PropsType::Permanent, itemInfo.Parameter);
     }
@@ -103,7 +103,7 @@ void UIGetRewardPanel::UsePropsNow() {
     Close();
     GameController::ADDMoney(moneyRewardNum);
     if (moneyRewardNum.IsZero()) Log::Error("The time jump {} is worth nothing", itemInfo.Parameter);
-    Game().OpenGetTimeJumpAndMorePrestigePanel(kShowMoney, moneyRewardNum, {}, -1);
+    Game().OpenGetTimeJumpAndMorePrestigePanel(kMoneyReward, moneyRewardNum);
 }
 
 void UIGetRewardPanel::UsePropLater() {

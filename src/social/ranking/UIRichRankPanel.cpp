@@ -48,10 +48,10 @@ void UIRichRankPanel::Awake() {
 
 void UIRichRankPanel::CheckFaceBookStatus() {
     const int stage = GameDataUtils.FBbtnStageIndex;
-    if (stage < PlayerPortrait::kNeverConnected || stage > PlayerPortrait::kLoggedOut) return;
-    Find("panel/FirstConnectHint")->SetActive(stage == PlayerPortrait::kNeverConnected);
-    Find("panel/ReConnectHint")->SetActive(stage == PlayerPortrait::kLoggedOut);
-    if (stage == PlayerPortrait::kLoggedOut) ForgetRanking();
+    if (stage < kNeverConnected || stage > kLoggedOut) return;
+    Find("panel/FirstConnectHint")->SetActive(stage == kNeverConnected);
+    Find("panel/ReConnectHint")->SetActive(stage == kLoggedOut);
+    if (stage == kLoggedOut) ForgetRanking();
 }
 
 void UIRichRankPanel::ShowRows() {
@@ -66,7 +66,7 @@ void UIRichRankPanel::OnSignIn(int status, std::string userName, std::string ico
     if (status != kSignInSucceeded) return;
     // The stage decides, and not the button: that stays until the rows come, and only one login may pay.
     const CEventObj account{.iconUrl = std::move(iconUrl), .userName = std::move(userName)};
-    if (GameDataUtils.FBbtnStageIndex == PlayerPortrait::kNeverConnected) {
+    if (GameDataUtils.FBbtnStageIndex == kNeverConnected) {
         Game().firstSucces(account);
     } else {
         Game().loginIn(account);

@@ -37,7 +37,7 @@ void UIPlayerSharePanel::Share() {
 void UIPlayerSharePanel::succesShare() {
     if (!ActOnce()) return;
     GameController::GAEventNoKey("shareUFO_diamond");
-    Game().PlayDiamondFlyEffect(1, {0, -2}, {}, &PayBonus);
+    Game().PlayDiamondFlyEffect(1, GameController::kBelowDialog, {}, &PayBonus);
     if (IsShown()) Close();
 }
 

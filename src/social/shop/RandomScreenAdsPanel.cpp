@@ -95,7 +95,7 @@ void RandomScreenAdsPanel::GetReward() {
         Close();
     };
     Leave({this, end});
-    Game().PlayDiamondFlyEffect(0, ShopArt::kFlightStart, {}, &PayReward);
+    Game().PlayDiamondFlyEffect(0, GameController::kBelowDialog, {}, &PayReward);
 }
 
 void RandomScreenAdsPanel::Enter(const std::string& speechKey, Callback<> then) {

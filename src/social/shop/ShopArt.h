@@ -6,8 +6,6 @@
 /// What the shop and its pop-ups show alike.
 namespace ShopArt {
 
-/// Where a pop-up's diamonds take off, in world units.
-inline constexpr Vec2 kFlightStart{0, -2};
 /// The small heap, for diamonds that come from no pack of the list.
 inline constexpr int kPlainPack = 1;
 

@@ -24,6 +24,6 @@ void UIGetDiamondPanel::CloseThisPanel() {
     if (!ActOnce()) return;
     const Callback<> followUp = std::exchange(m_OnDismissed, {});
     Close();
-    Game().PlayDiamondFlyEffect(1, ShopArt::kFlightStart);
+    Game().PlayDiamondFlyEffect(1, GameController::kBelowDialog);
     followUp();
 }

@@ -33,7 +33,7 @@ void UIGetLittleDiamondPanel::Collect() {
     Report("click");
     // The controller owns the payment, because the flight outlasts this panel.
     const auto pay = [value = diamondValue] { GameController::AddDiamond(value); };
-    Game().PlayDiamondFlyEffect(1, ShopArt::kFlightStart, {}, {&Game(), pay});
+    Game().PlayDiamondFlyEffect(1, GameController::kBelowDialog, {}, {&Game(), pay});
     Report("closeBtn_click");
     Close();
 }

@@ -16,8 +16,6 @@ namespace {
 
 constexpr char kCountdownKey[] = "CommonPackUpdateActivityTime";
 constexpr int kBought = 2;
-constexpr int kMultiplePanel = 2;
-constexpr int kNoBooster = -1;
 
 const StaticReset kReset([] { UI_CommonPack_Mono::isBuyGift = false; });
 
@@ -85,7 +83,7 @@ Goods GoodsOf(const DiscountPackItemInfo& pack) {
 /// Where this world records whether its pack has been bought. The underground has no pack.
 int* PurchaseState() {
     if (GameDataUtils.IsEventWorld()) return &GameDataUtils.isBuyGiftActivity;
-    return GameDataUtils.worldType == WorldType::NormalWorld ? &GameDataUtils.isBuyGift : nullptr;
+    return GameDataUtils.IsMainWorld() ? &GameDataUtils.isBuyGift : nullptr;
 }
 
 void Grant(const Goods& goods) {
@@ -105,7 +103,7 @@ void ShowGoods(const Goods& goods, const Callback<>& then) {
     const auto showDiamonds = [goods, showTimeJump] {
         Game().OpenGetDiamondPanel(goods.diamonds, ShopArt::kPlainPack, {&Game(), showTimeJump});
     };
-    Game().GiftBagType(kMultiplePanel, goods.multiple, {&Game(), showDiamonds}, kNoBooster);
+    Game().GiftBagType(kMultipleReward, goods.multiple, {&Game(), showDiamonds});
 }
 
 }  // namespace
@@ -145,7 +143,7 @@ void UI_CommonPack_Mono::ShowPack() const {
 
 void UI_CommonPack_Mono::UpdateActivityTime() const {
     const GameState& state = GameDataUtils;
-    if (!state.IsEventWorld() && state.worldType != WorldType::NormalWorld) return;
+    if (!state.IsEventWorld() && !state.IsMainWorld()) return;
     const float seconds = state.IsEventWorld() ? state.currentGiftBagTime : state.currentMainWorldGiftBagTime;
     txtCountdown->SetText(GameController::NumToHMS(std::max(seconds, 0.0f)));
 }

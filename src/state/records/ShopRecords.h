@@ -22,6 +22,12 @@ struct AllItemInfo {
     std::string ItemIcon;
 };
 
+/// The gift packs' ids, by what brings each on offer.
+inline constexpr int kFifthLinePack = 10001;
+inline constexpr int kEighthLinePack = 10002;
+inline constexpr int kTopLinePack = 20001;
+inline constexpr int kEventPack = 30001;
+
 /// A gift pack that is offered for a limited time.
 struct DiscountPackItemInfo {
     int PackID = 0;

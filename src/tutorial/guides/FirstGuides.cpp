@@ -233,7 +233,9 @@ void PlayerGuideController::NewGuideStep0Booster() {
         Advance();
         ExecuteGuide(GuideType::booster, false);
     };
-    const auto give = [=, this] { Game().PlayDiamondFlyEffect(1, {0, -2}, {}, DuringThisStep(onLanded)); };
+    const auto give = [=, this] {
+        Game().PlayDiamondFlyEffect(1, GameController::kBelowDialog, {}, DuringThisStep(onLanded));
+    };
     OpenFullClearGuide();
     Later(animLength, [=, this] { OpenFullBlackGuideMask(give); });
 }

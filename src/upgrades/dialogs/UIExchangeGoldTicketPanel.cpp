@@ -22,8 +22,6 @@ constexpr char kRepeat[] = "ContinuousTickets";
 constexpr float kRepeatDelay = 0.8f;
 constexpr float kRepeatSeconds = 0.1f;
 
-constexpr Vec2 kFlightStart{0, -2};
-
 void ShowPopup(const Ref<Animation>& popup, bool shown) {
     if (shown) {
         popup->SetActive(true);
@@ -139,7 +137,7 @@ void UIExchangeGoldTicketPanel::BuyTicket() {
         GameController::PlaySound("sfx_PrestigeActive");
         GameController::SubDiamond(getDiamondNum());
         GameController::AddGoldTicket(_currentShowTicketNum);
-        Game().PlayTicketFlyEffect(1, kFlightStart);
+        Game().PlayTicketFlyEffect(1, GameController::kBelowDialog);
         GameController::GAEventNoKey("exchangeTicket_success");
     }
     SetTicketCount(0);

@@ -13,7 +13,6 @@ REGISTER_COMPONENT(UIGetTimeJumpAndMorePrestigePanel);
 
 namespace {
 
-constexpr Vec2 kFlightStart{0, -2};
 constexpr int kFlightSize = 2;
 
 }  // namespace
@@ -39,11 +38,11 @@ void UIGetTimeJumpAndMorePrestigePanel::OpenUpdatePanelInfo(int openType, const 
     const Ref<SplitBigIntegerText> amount = Find<SplitBigIntegerText>("BackGroup/MoneyText");
     // A unit stands beside its number, but the total goes under the multiple.
     using enum LayoutGroup::Direction;
-    amount->Get<LayoutGroup>()->direction = openType == kMultiplier ? Vertical : Horizontal;
-    if (openType == kTimeJump) {
+    amount->Get<LayoutGroup>()->direction = openType == kMultipleReward ? Vertical : Horizontal;
+    if (openType == kMoneyReward) {
         Present(TimeJumpSprite, "GetTimeJumpAndMorePrestige_0");
         amount->SetText(reward, true);
-    } else if (openType == kFame) {
+    } else if (openType == kFameReward) {
         Present(MorePrestigeSprite, "GetTimeJumpAndMorePrestige_1");
         amount->SetText(reward);
     } else {
@@ -61,7 +60,7 @@ void UIGetTimeJumpAndMorePrestigePanel::Present(const Sprite& icon, std::string_
 }
 
 void UIGetTimeJumpAndMorePrestigePanel::Dismiss() {
-    if (currentType == kTimeJump) Game().PlayMoneyFlyEffect(kFlightStart, kFlightSize);
+    if (currentType == kMoneyReward) Game().PlayMoneyFlyEffect(GameController::kBelowDialog, kFlightSize);
     // Closed first, because the callback may announce the next reward with this same panel.
     Close();
     std::exchange(closeCallback, nullptr)();

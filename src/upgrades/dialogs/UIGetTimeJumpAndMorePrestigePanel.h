@@ -2,6 +2,7 @@
 
 #include "engine/render/Sprite.h"
 #include "framework/panels/AnimatedView.h"
+#include "game/controller/ControllerRecords.h"
 
 class BigInteger;
 
@@ -9,9 +10,6 @@ class BigInteger;
 /// Attributes: the picture of each, as TimeJumpSprite, MorePrestigeSprite and MultiplierSpiret.
 class UIGetTimeJumpAndMorePrestigePanel : public AnimatedView {
 public:
-    /// The values of `openType`.
-    enum RewardType { kTimeJump, kFame, kMultiplier };
-
     /// A `boosterID` from 0 up shows that booster's picture instead. `callback` runs when the player closes the panel.
     void OpenUpdatePanelInfo(int openType, const BigInteger& reward, Callback<> callback, int boosterID);
 
@@ -25,6 +23,6 @@ private:
     Sprite TimeJumpSprite;
     Sprite MorePrestigeSprite;
     Sprite MultiplierSpiret;
-    int currentType = kTimeJump;
+    int currentType = kMoneyReward;
     Callback<> closeCallback;
 };

@@ -20,8 +20,8 @@ std::string Times(int multiple) { return std::to_string(multiple) + "x"; }
 }  // namespace
 
 void CounselorUpgradeCell::Load(Properties& properties) {
- properties.Read("evenColor", itemBgColorArray[0]);
- properties.Read("oddColor", itemBgColorArray[1]);
+    properties.Read("evenColor", itemBgColorArray[0]);
+    properties.Read("oddColor", itemBgColorArray[1]);
 }
 
 void CounselorUpgradeCell::Awake() {
@@ -42,15 +42,18 @@ void CounselorUpgradeCell::UpdateContent(const CounselorCellData& item) {
     }
 
     const bool isFull = GameController::IsMaxCounselorLevel(productionID);
-    Find<Text>("btnBuy/txtTicketsNum")->SetText(isFull ? GameDataUtils.GetUnitLanguageStr("Max") : std::to_string(item.TicketsCost));
+    Find<Text>("btnBuy/txtTicketsNum")
+        ->SetText(isFull ? GameDataUtils.GetUnitLanguageStr("Max") : std::to_string(item.TicketsCost));
     GameController::CloseOpenButton(!isFull, Find<Button>("btnBuy"));
     ShowBackground();
 }
 
 void CounselorUpgradeCell::ShowBackground() const {
     const int parity = productionID % 2;
-    if (GameDataUtils.worldType == WorldType::NormalWorld) return Get<Image>()->SetColor(itemBgColorArray.at(parity));
-    Get<Image>()->SetSprite(GameController::LoadAtlasWorldSprite(TexturePackPath::MultiplicityPack, parity == 0 ? "VIPbg_0" : "VIPbg_1", static_cast<int>(GameDataUtils.worldType)));
+    if (GameDataUtils.IsMainWorld()) return Get<Image>()->SetColor(itemBgColorArray.at(parity));
+    Get<Image>()->SetSprite(GameController::LoadAtlasWorldSprite(TexturePackPath::MultiplicityPack,
+                                                                 parity == 0 ? "VIPbg_0" : "VIPbg_1",
+                                                                 static_cast<int>(GameDataUtils.worldType)));
 }
 
 void CounselorUpgradeCell::ClickBtnBuyCounselor() const {

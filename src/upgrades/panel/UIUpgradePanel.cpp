@@ -53,8 +53,6 @@ constexpr Placement kTallBackdrop{{-472.25f, 502}, {944.6f, 1176}};
 constexpr Placement kShortList{{0, -851}, {0, 957.65f}};
 constexpr Placement kTallList{{0, -758.6f}, {0, 1150.4f}};
 
-bool IsMainWorld() { return GameDataUtils.worldType == WorldType::NormalWorld; }
-
 bool IsFameGuideDue() {
     return GameDataUtils.GuideProgress(GuideType::fame).StepIndex == 1 && MapRoot::IsCanOpenFameUpgade() &&
            Game().UpgradePanelIsOpen;
@@ -158,9 +156,9 @@ void UIUpgradePanel::OnExitMoveType() {
 // ---- What is unlocked ----
 
 void UIUpgradePanel::CheckFunctionOpen() {
-    if (GameDataUtils.m_ReSetCount >= kRebirthsForQuickBuy || !IsMainWorld()) closeOpenQuickBuy(true);
+    if (GameDataUtils.m_ReSetCount >= kRebirthsForQuickBuy || !GameDataUtils.IsMainWorld()) closeOpenQuickBuy(true);
     OpenFameUpgrade(MapRoot::IsCanOpenFameUpgade());
-    if (!IsMainWorld() || HasEarnedCounselors()) m_Counselors.button->SetActive(true);
+    if (!GameDataUtils.IsMainWorld() || HasEarnedCounselors()) m_Counselors.button->SetActive(true);
 }
 
 void UIUpgradePanel::SetOpenCloseUpgradeBtn(bool isOpenVip, bool isOpenFame, bool isOpenCounselor) {

@@ -31,8 +31,7 @@ void AddLastingBuff(const std::string& kind, double value, int target) {
 
 void RunLineByItself(int line) {
     Events::DisPatchEvent("OpenProductionAuto", {.ProductionID = line});
-    if ((line == 1 || line == 2) && GameDataUtils.m_ReSetCount == 0 &&
-        GameDataUtils.worldType == WorldType::NormalWorld) {
+    if ((line == 1 || line == 2) && GameDataUtils.m_ReSetCount == 0 && GameDataUtils.IsMainWorld()) {
         GameController::GAEvent("newPlayer_autoVIP_line" + std::to_string(line + 1));
     }
 }
@@ -54,9 +53,7 @@ void ApplyFameUpgrade(const FameUpgradeData& upgrade) {
 }
 
 void ReportCounselor(int line, int level) {
-    const auto reportByWorld = [](const std::string& key) {
-        GameController::GAEvent_World(true, {key, "map2_" + key});
-    };
+    const auto reportByWorld = [](const std::string& key) { GameController::GAEvent_ByWorld(true, key); };
     const std::string number = std::to_string(line + 1);
     if (!GameDataUtils.GA_FirstBuyAdvisor && std::exchange(GameDataUtils.GA_SecondBuyAdvisor, false)) {
         GameController::GAEventNoKey("advisor_secondBuy_line" + number);
@@ -182,7 +179,7 @@ void UIUpgradePanel::buyCounselor() {
 // ---- Sharing ----
 
 void UIUpgradePanel::ShowManagerPanel(const VipUpgradeData& manager, int vipIndex) {
-    const bool isMainWorld = GameDataUtils.worldType == WorldType::NormalWorld;
+    const bool isMainWorld = GameDataUtils.IsMainWorld();
     const std::string type = isMainWorld ? "Manager_0" : "Manager_1";
     const auto& firsts = isMainWorld ? kMainWorldFirsts : kOtherWorldFirsts;
     const auto first = std::ranges::find(firsts, vipIndex);

@@ -21,8 +21,10 @@ BigInteger ToGain() { return Shown(GameDataUtils.m_NextPrestige + GameController
 
 int DiamondPrice(bool isDiscounted) { return isDiscounted ? kDiscountedPrice : kFullPrice; }
 
-bool IsDiscounted() { return GameController::IsOneWorld() && GameDataUtils.GetGameEventData(GameEventType::Booster_discount3001).Active; }
+bool IsDiscounted() {
+    return GameController::IsOneWorld() && GameDataUtils.GetGameEventData(GameEventType::Booster_discount3001).Active;
+}
 
-void Report(const std::string& key) { GameController::GAEvent_World(true, {key, "map2_" + key}); }
+void Report(const std::string& key) { GameController::GAEvent_ByWorld(true, key); }
 
 }  // namespace FameFigures

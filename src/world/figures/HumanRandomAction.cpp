@@ -74,7 +74,7 @@ void HumanRandomAction::RandomInitPos() {
 void HumanRandomAction::ChangeSkinRandom(std::string_view skin) { _skeletonGraphic->SetSkin(skin); }
 
 void HumanRandomAction::ChangeSkinRandom() {
-    const int skins = GameDataUtils.worldType == WorldType::SewerWorld ? 3 : 15;
+    const int skins = GameDataUtils.IsUnderground() ? 3 : 15;
     ChangeSkinRandom("luren_a" + std::to_string(Random::Range(1, skins + 1)));
 }
 

@@ -16,7 +16,7 @@ constexpr int kMoneyBoard = 2;
 constexpr int kFameBoard = 3;
 
 void CountDownGiftBag() {
-    if (GameDataUtils.worldType == WorldType::SewerWorld) return;
+    if (GameDataUtils.IsUnderground()) return;
     float& secondsLeft =
         GameDataUtils.IsEventWorld() ? GameDataUtils.currentGiftBagTime : GameDataUtils.currentMainWorldGiftBagTime;
     if (secondsLeft > 0) secondsLeft -= 1;
@@ -26,7 +26,7 @@ void SendScores() {
     const GameState& state = GameDataUtils;
     if (!state.IsEventWorld()) Sdk().SendRankingList(state.CurrentWorld, state.GetProductionTotalLevel());
     Sdk().SendRankingList(kMoneyBoard, state.GetRichFraction(state.m_TotalMoney));
-    if (state.worldType == WorldType::NormalWorld) {
+    if (state.IsMainWorld()) {
         Sdk().SendRankingList(kFameBoard, state.GetRichFraction(state.m_CurrentPrestige + state.m_ExtraPrestige));
     }
 }
@@ -86,7 +86,8 @@ TowerUnlockDataInfo MapRoot::AddNewTowerInfo() {
 void MapRoot::IsDelayOpenResetFame() {
     if (!std::exchange(IsDelayOpenResetFamePanel, false)) return;
     if (ResetType == "Normal") Game().OpenReSetPanel(true);
-    if (ResetType == "Diamond") Game().OpenGetTimeJumpAndMorePrestigePanel(1, std::exchange(TempmNextPrestige, 0), {}, -1);
+    if (ResetType == "Diamond")
+        Game().OpenGetTimeJumpAndMorePrestigePanel(kFameReward, std::exchange(TempmNextPrestige, 0));
 }
 
 void MapRoot::LoopCheckIsDelayOpenResetFame() {

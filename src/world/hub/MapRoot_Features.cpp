@@ -129,8 +129,7 @@ void MapRoot::UnlockUnderground() {
     }
     if (Unlocked().UnlockLine4) {
         const BigInteger& earnings = GameDataUtils.m_LifetimeEarnings;
-        const bool hasEvents = GameDataUtils.IsEventWorld() ||
-                               (GameDataUtils.worldType == WorldType::NormalWorld && earnings >= game.OneT);
+        const bool hasEvents = GameDataUtils.IsEventWorld() || (GameDataUtils.IsMainWorld() && earnings >= game.OneT);
         if (hasEvents && game.FixedUIMain) game.FixedUIMain->IsTheActivityOpen(true);
         if (Unlock(isUnlockUnderground, true)) game.UnLockMap(true);
         if (Unlock(GameDataUtils.isOpenTheTimeMachine, earnings >= game.TwohundredT)) game.UnLockMap(true);
@@ -151,12 +150,12 @@ bool MapRoot::IsUnlockUndergroundMap2() {
 bool MapRoot::isUnlockTurnable() { return GameDataUtils.m_TotalMoney >= Game().OneB; }
 
 void MapRoot::SetOpenCloseUpgradeBtn(const Callback<bool, bool, bool>& showTabs) const {
-    const bool all = GameDataUtils.worldType == WorldType::SewerWorld;
+    const bool all = GameDataUtils.IsUnderground();
     showTabs(all || Unlocked().UnlockVip, all || isFirstReSet, all || Unlocked().UnlockCounselor);
 }
 
 void MapRoot::SetOpenCloseBoostBtn(const Callback<bool, bool, bool>& showTabs) {
-    const bool any = GameDataUtils.worldType == WorldType::NormalWorld;
+    const bool any = GameDataUtils.IsMainWorld();
     showTabs(any && Unlocked().UnlockLine4, any && Unlocked().UnlockChest, any && Unlocked().UnlockChest);
 }
 

@@ -44,7 +44,7 @@ bool OpenIf(bool isDue, GuideType guide) {
 
 void MapRoot::CheckGuideModuleIndex() {
     UnScheduleCheckGuideModuleIndex();
-    if (GameDataUtils.worldType == WorldType::NormalWorld) {
+    if (GameDataUtils.IsMainWorld()) {
         LoopCheckOpenGuideNormalStapPanel();
         LoopCheckCanOpenBuyVipGuide();
         LoopCheckOpenRebirthGuide();
@@ -55,7 +55,7 @@ void MapRoot::CheckGuideModuleIndex() {
         InitMenuOpenFameGuide();
         LoopCheckUnlockMap2();
         LoopCheckStartFirstActivity();
-    } else if (GameDataUtils.worldType == WorldType::SewerWorld) {
+    } else if (GameDataUtils.IsUnderground()) {
         LoopCheckCurrentWorldInMap2();
         LoopCheckMap2FirstSkillActive();
     }

@@ -67,7 +67,7 @@ int MapRoot::getRandomRewardTime() {
 
 BigInteger MapRoot::CaculateUFOReward(int rewardTime) {
     BigInteger income = IncomePerSecond(false);
-    if (GameDataUtils.worldType == WorldType::SewerWorld && income < kLeastUndergroundIncome) {
+    if (GameDataUtils.IsUnderground() && income < kLeastUndergroundIncome) {
         income = kLeastUndergroundIncome;
     }
     BigInteger reward = income * rewardTime;

@@ -86,7 +86,7 @@ void UFOItem::StartFigure(bool fliesRight) {
     } else if (_stateStr == "share") {
         GameController::GAEventNoKey("shareUFO_appear");
     } else if (_stateStr == "angel") {
-        if (GameDataUtils.worldType == WorldType::NormalWorld) animation = "fly1";
+        if (GameDataUtils.IsMainWorld()) animation = "fly1";
         GameController::GAEventNoKey("UFO_special_appear");
     } else {
         animation = "fly1";

@@ -17,7 +17,6 @@ REGISTER_COMPONENT(UIUFOADSPanel);
 namespace {
 
 constexpr char kVideoCheckKey[] = "loopCheckOUIUFOADSPanelAdsBtn";
-constexpr Vec2 kCoinsStart{0, -2};
 
 struct Layout {
     float windowY;
@@ -31,7 +30,7 @@ constexpr Layout kWithoutBanners{121.9f, {996.1f, 843.1f}, 165, 26.8f};
 void Pay(const BigInteger& reward, Vec2 labelPosition) {
     GameController::PlaySound("sfx_UFOWin");
     GameController::ADDMoney(reward);
-    Game().PlayUFOMoneyFlyEffect(kCoinsStart, 0);
+    Game().PlayUFOMoneyFlyEffect(GameController::kBelowDialog, 0);
     Game().OpenUfoMoneyTextItem(reward, labelPosition);
 }
 

@@ -10,7 +10,6 @@ REGISTER_COMPONENT(UIUFOAngelPanel);
 namespace {
 
 constexpr int kRewardSeconds = 1800;
-constexpr Vec2 kCoinsStart{0, -2};
 
 }  // namespace
 
@@ -33,7 +32,7 @@ void UIUFOAngelPanel::PayReward() {
     if (!ActOnce()) return;
     GameController::GAEventNoKey("UFO_special_ads_showend");
     GameController::ADDMoney(MapRoot::CaculateBoosterReward(kRewardSeconds));
-    Game().PlayUFOMoneyFlyEffect(kCoinsStart, 0);
+    Game().PlayUFOMoneyFlyEffect(GameController::kBelowDialog, 0);
     GameController::GAEventNoKey("UFO_special_ads_reward_get");
     Close();
 }

@@ -201,7 +201,7 @@ void UIProductionLineItem::DispatchPurchase(std::string_view key, int levels) {
 
 void UIProductionLineItem::ReportUnlock() const {
     if (GameDataUtils.m_ReSetCount > kRebirthsReported || GameDataUtils.IsEventWorld()) return;
-    const bool mainWorld = GameDataUtils.worldType == WorldType::NormalWorld;
+    const bool mainWorld = GameDataUtils.IsMainWorld();
     GameController::GAEventNoKey(fmt::format("{}{}_unlock{}",
                                              mainWorld ? "playerLineData_reset" : "playerLineData_map2_reset",
                                              GameDataUtils.m_ReSetCount, ItemData.ID + 1));

@@ -71,7 +71,7 @@ void UIMainFactory::Awake() {
 
     const auto sky = Instantiate(fmt::format("Prefabs/Sky/World_{}/Sky", GameDataUtils.CurrentWorld), Find("SkyPoint"));
     SkyBackGroupArray = {sky->Find("Day"), sky->Find("Dusk"), sky->Find("Night")};
-    if (GameDataUtils.worldType == WorldType::NormalWorld) clouds = sky->Find("Day/yun");
+    if (GameDataUtils.IsMainWorld()) clouds = sky->Find("Day/yun");
     DependRealTimeChangeSkySp();
 
     CreateProductionLine();
