@@ -5,6 +5,7 @@
 #include "platform/sdk/SDKSupervisorDemo.h"
 #include "state/GameDataUtils.h"
 #include "support/HeadlessGame.h"
+#include "support/Stages.h"
 
 namespace {
 
@@ -33,7 +34,7 @@ protected:
         game.Wait(button == "DoubleAgain" ? 5 : 0.5f);
     }
 
-    HeadlessGame game{{.save = "started"}};
+    HeadlessGame game{{.save = "started", .prepare = Stages::FinishAllGuides}};
 };
 
 TEST_F(OfflineDialogsTest, EachWayPaysAndChargesWhatItSaysOnce) {
