@@ -14,8 +14,8 @@ TEST_F(FrameLoopTest, TheRunningTimeGoesOnFromTheStoredMarkAtOneSecondPerSixtyFr
     engine.RunFrames(1);
     loop->SaveGatherTime();
     EXPECT_EQ(Preferences::GetString("GatherImdex0"), "5011");
-    EXPECT_EQ(BasicController::ComparisonTimeIndex(5111), 100);
-    EXPECT_EQ(BasicController::ComparisonTimeIndex(4000), 0);
+    EXPECT_EQ(loop->ComparisonTimeIndex(5111), 100);
+    EXPECT_EQ(loop->ComparisonTimeIndex(4000), 0);
 }
 
 TEST_F(FrameLoopTest, AnUnusableMarkCountsFromTheLoadAndNotFrom1970) {
@@ -23,7 +23,8 @@ TEST_F(FrameLoopTest, AnUnusableMarkCountsFromTheLoadAndNotFrom1970) {
     for (const char* stored : {"", "0", "soon", "-7", "9223372036854775807"}) {
         Preferences::SetString("GatherImdex", "1");
         Preferences::SetString("GatherImdex0", stored);
-        EXPECT_EQ(BasicController::ComparisonTimeIndex(1'800'000'012), 12) << stored;
+        loop->initOfflineConfig();
+        EXPECT_EQ(loop->ComparisonTimeIndex(1'800'000'012), 12) << stored;
         EXPECT_EQ(Preferences::GetString("GatherImdex0"), "1800000000");
         EXPECT_FALSE(Preferences::HasKey("GatherImdex"));
     }

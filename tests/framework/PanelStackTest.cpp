@@ -56,6 +56,17 @@ TEST_F(PanelStackTest, ClosingGoesBackAndACoveredPanelLeavesTheHistory) {
     EXPECT_EQ(Top(), "");
 }
 
+TEST_F(PanelStackTest, ACoveredPanelThatIsOpenedAgainClosesForGood) {
+    Page("Home");
+    Page("Gate");
+    Dialog("Reward");
+    Page("Gate");
+    panels->CloseCurrentPanel(false);
+    EXPECT_EQ(Top(), "Reward");
+    panels->CloseCurrentPanel(false);
+    EXPECT_EQ(Top(), "Home");
+}
+
 TEST_F(PanelStackTest, WhileAClosingClipPlaysTapsAndOtherClosesAreIgnored) {
     Dialog("Below");
     const auto above = Dialog("Above");

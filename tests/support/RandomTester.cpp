@@ -240,7 +240,7 @@ void RandomTester::ChangeWorld() {
 void RandomTester::Windfall() {
     if (!GameController::_instance || !DBManager::IsWorldLoaded()) return;
     const GameState& state = GameDataUtils;
-    if (OneIn(5)) {
+    if (IsHome() && OneIn(2)) {
         Note("lose nearly everything");
         GameController::SubMoney(state.m_CurrentMoney);
         GameController::SubDiamond(std::max(state.m_CurrentDiamondNum - Below(30), 0));

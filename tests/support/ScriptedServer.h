@@ -15,6 +15,8 @@ public:
         : m_Certificate(hostName, issuer),
           m_Listener(m_Certificate, [this](const HttpRequest& request) { return Serve(request); }) {}
 
+    int Port() const { return m_Listener.Port(); }
+    std::string CertificatePem() const { return m_Certificate.Pem(); }
     std::string Host() const { return "localhost:" + std::to_string(m_Listener.Port()); }
     std::string Url(const std::string& path) const { return "https://" + Host() + path; }
     /// Writes the certificate to the data folder and gives the file's path.

@@ -51,6 +51,8 @@ public:
     void EndFrame();
     /// The lines that the player must be shown, each once: a save that was set aside or cannot be written.
     std::vector<std::string> TakeNotices();
+    /// Changes ServiceOptions::waitForRequests, for a test of a server that is slow to answer.
+    void SetWaitForRequests(bool wait) { m_WaitForRequests = wait; }
     /// The host must outlive its time here; null takes it away.
     void SetHost(Host* host);
 

@@ -95,7 +95,9 @@ std::string Reward::AmountText() const {
 void Refresh() {
     AdoptLegacyClaims();
     const std::string month = Clock::Now().ToString("yyyy-MM");
-    if (Preferences::GetString(kMonthKey) != month) {
+    // Only a later month: a clock set back would take the premium track away, and offer the same rewards again.
+    const std::string stored = Preferences::GetString(kMonthKey);
+    if (!DateTime::Parse(stored, "yyyy-MM") || stored < month) {
         Log::Info("clear last month battle pass data {}", month);
         DBManager::ClearBattlePassData();
         ClearScore();

@@ -16,11 +16,16 @@ namespace {
 
 /// Old saves had this key without the world's index.
 constexpr std::string_view kGatherKeyStem = "GatherImdex";
+constexpr std::string_view kPaidUntilKeyStem = "GatherPaidUntil";
 constexpr int64_t kSecondsPerDay = 86400;
+/// A clock that has gone back further than this was wrong before, and its owner should not wait for it to catch up.
+constexpr int64_t kLongestSetBack = 30 * kSecondsPerDay;
 /// The end of the year 9999, where the calendar ends.
 constexpr int64_t kLastTimeIndex = 253'402'300'799;
 
 std::string GatherKey() { return std::string(kGatherKeyStem) + std::to_string(GameDataUtils.CurrentWorld); }
+
+std::string PaidUntilKey() { return std::string(kPaidUntilKeyStem) + std::to_string(GameDataUtils.CurrentWorld); }
 
 void StoreGatherTime(int64_t timeIndex) { Preferences::SetString(GatherKey(), std::to_string(timeIndex)); }
 
@@ -36,6 +41,16 @@ bool BasicController::WebReuqestJudge(bool isShowGatherUI) {
     return !GameDataUtils.isShowStop && !GameDataUtils.isInAnimatedScenes;
 }
 
+void BasicController::SynTimeIndex(int64_t timeIndex) {
+    m_PaidUntil = std::max(m_PaidUntil, gameLoopTimeIndex);
+    gameLoopTimeIndex = timeIndex;
+}
+
+void BasicController::initOfflineConfig() {
+    gameLoopTimeIndex = GetGatherTime();
+    m_PaidUntil = Strings::ParseLong(Preferences::GetString(PaidUntilKey())).value_or(0);
+}
+
 int64_t BasicController::GetGatherTime() {
     Preferences::DeleteKey(kGatherKeyStem);
     const std::string stored = Preferences::GetString(GatherKey());
@@ -48,17 +63,26 @@ int64_t BasicController::GetGatherTime() {
     return GameDataUtils.LoadingTimeIndex;
 }
 
-void BasicController::SaveGatherTime() const { StoreGatherTime(gameLoopTimeIndex); }
+void BasicController::SaveGatherTime() const {
+    StoreGatherTime(gameLoopTimeIndex);
+    if (m_PaidUntil > gameLoopTimeIndex) {
+        Preferences::SetString(PaidUntilKey(), std::to_string(m_PaidUntil));
+    } else {
+        Preferences::DeleteKey(PaidUntilKey());
+    }
+}
 
 void BasicController::SaveGatherTimeLocal() { StoreGatherTime(NowTimeIndex()); }
 
 int64_t BasicController::NowTimeIndex() { return TimeHelper::ConvertDateTimeInt(TimeHelper::GetCurrentTime()); }
 
-int64_t BasicController::ComparisonTimeIndex(int64_t futuretime) {
-    const int64_t gatherTime = GetGatherTime();
-    if (futuretime >= gatherTime) return futuretime - gatherTime;
-    Log::Error(" Offline futuretime lost");
-    return 0;
+// From the running time, and not from the stored one: the lines work and pay while a slow server is asked for the time.
+int64_t BasicController::ComparisonTimeIndex(int64_t futuretime) const {
+    // Two clocks that count whole seconds may differ by one.
+    if (futuretime < gameLoopTimeIndex - 1) Log::Error(" Offline futuretime lost");
+    const bool wasPutRight = m_PaidUntil > futuretime + kLongestSetBack;
+    const int64_t from = wasPutRight ? gameLoopTimeIndex : std::max(gameLoopTimeIndex, m_PaidUntil);
+    return std::max<int64_t>(futuretime - from, 0);
 }
 
 int64_t BasicController::NetTimeIndex(DateTime datetime) {

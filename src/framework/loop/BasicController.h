@@ -43,16 +43,17 @@ public:
 
     // The running time and the gather time, which is the running time as last stored, are time indexes.
     int64_t GetRunningTimeIndex() const { return gameLoopTimeIndex; }
-    void SynTimeIndex(int64_t timeIndex) { gameLoopTimeIndex = timeIndex; }
-    void initOfflineConfig() { gameLoopTimeIndex = GetGatherTime(); }
+    void SynTimeIndex(int64_t timeIndex);
+    void initOfflineConfig();
     /// The current world's. One that is missing or unusable becomes the time at which the game was loaded.
     static int64_t GetGatherTime();
+    /// Belongs in a save, with the money: stored alone, it would make a crash lose what was earned up to it.
     void SaveGatherTime() const;
     /// Stores the device's time in place of the running time.
     static void SaveGatherTimeLocal();
     static int64_t NowTimeIndex();
-    /// The seconds from the gather time to `futuretime`; 0 when that is earlier.
-    static int64_t ComparisonTimeIndex(int64_t futuretime);
+    /// The seconds from the running time to `futuretime`, less any that were paid for before the clock was set back.
+    int64_t ComparisonTimeIndex(int64_t futuretime) const;
     /// The seconds until the next midnight.
     static int64_t NetTimeIndex(DateTime datetime);
 
@@ -79,6 +80,8 @@ private:
     Callback<> SaveInOffline_CB;
     bool isPauseGameIndex = false;
     int64_t gameLoopTimeIndex = 0;
+    /// The furthest that the running time had got when it was set back.
+    int64_t m_PaidUntil = 0;
     FrameRateMeter m_FrameRate;
     bool isShowFPSGUI = false;
     Ref<Text> m_FpsLabel;

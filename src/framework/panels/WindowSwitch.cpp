@@ -28,6 +28,7 @@ void WindowSwitch::OpenWindow(const Ref<Node>& obj, OpenPanelType openType, bool
     if (openType != OpenPanelType::Open_NotDisable) {
         Log::Error("除了 OpenPanelType.Open_NotDisable  其他type 已弃用");
     } else if (curPanel && curPanel->name != name) {
+        std::erase(preStack, name);  // or a panel brought to the top would come back after its close
         prePanel = curPanel;
         preStack.push_back(curPanel->name);
     }
@@ -69,6 +70,7 @@ void WindowSwitch::CloseWindow(std::string_view windowName, bool WithAnimCallbac
     }
     HidePanel(*panel, WithAnimCallback);
     PopStack(panel->name);
+    prePanel = GetPreObj();
 }
 
 void WindowSwitch::CloseWindowDisposeAnim(bool WithAnimCallback) {

@@ -71,9 +71,8 @@ void GameController::CheckOfflineGather(bool isShowGatherUI) {
 
 void GameController::OnOfflineTime(int64_t networkTime, bool showUI) {
     PayDeferredOfflineMoney();
-    SynTimeIndex(networkTime);
     offlineDvalue = ComparisonTimeIndex(networkTime);
-    SaveGatherTime();
+    SynTimeIndex(networkTime);
     if (offlineDvalue < 1) return;
 
     m_MapRoot->ReduceAllBuffTime(offlineDvalue);
