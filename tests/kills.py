@@ -1,12 +1,13 @@
 #!/usr/bin/env python3
 """Kills the real game around its save, again and again, and checks that each restart finds one whole save.
 
-The game is asked to quit, which saves, and is killed a moment later. The moment is lengthened when the old save is
-found and shortened when the new one is, so the kills gather around the commit.
+The game is asked to quit, which saves. Every other time it is killed as soon as it begins to write. Otherwise it is
+killed after a delay that grows when the old save is found and shrinks when the new one is.
 """
 
 import argparse
 import concurrent.futures
+import contextlib
 import datetime
 import json
 import os
@@ -62,7 +63,16 @@ def is_new_save(before, after):
     return True
 
 
-def play_and_kill(game, data, delay):
+def wait_for_write(data):
+    journal = data / "preferences.db-wal"
+    deadline = time.monotonic() + 5
+    with contextlib.suppress(FileNotFoundError):
+        size = journal.stat().st_size
+        while journal.stat().st_size == size and time.monotonic() < deadline:
+            pass
+
+
+def play_and_kill(game, data, wait):
     host_log = data / "host.log"
     host_log.unlink(missing_ok=True)
     with tempfile.TemporaryFile("w+") as log:
@@ -74,7 +84,7 @@ def play_and_kill(game, data, delay):
                     break
                 time.sleep(0.1)
             process.terminate()
-            time.sleep(delay)
+            wait()
         finally:
             process.kill()
             process.wait()
@@ -92,12 +102,14 @@ def run_kills(build, count):
         subprocess.run([build / "drive", "--data", data, "--from", "late", "--now", f"{earlier:%Y-%m-%dT%H:%M:%SZ}"],
                        input=b"home\n", check=True)
         outcomes = []
-        delay = 0.02
-        for _ in range(count):
+        delay = 0.05
+        for kill in range(count):
+            timed = kill % 2 == 1
             before = stored(data)
-            play_and_kill(build / "tillhold", data, delay * random.uniform(0.8, 1.2))
+            play_and_kill(build / "tillhold", data, lambda: time.sleep(delay) if timed else wait_for_write(data))
             outcomes.append(is_new_save(before, stored(data)))
-            delay *= 0.7 if outcomes[-1] else 1.4
+            if timed:
+                delay *= random.uniform(0.5, 0.9) if outcomes[-1] else random.uniform(1.1, 2)
         return outcomes
 
 

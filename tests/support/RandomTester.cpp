@@ -277,11 +277,14 @@ void RandomTester::Tap(const Target& target) {
 RandomTester::Target RandomTester::PickTarget() {
     const std::vector<Target> targets = Targets();
     if (targets.empty()) return {"anywhere", PickPoint()};
-    const Target& one = targets[Below(targets.size())];
-    const Target& other = targets[Below(targets.size())];
-    const Target& picked = m_TapCounts[one.path] <= m_TapCounts[other.path] ? one : other;
-    ++m_TapCounts[picked.path];
-    return picked;
+    const Target* picked = &targets[Below(targets.size())];
+    for (int rivals = Below(5); rivals > 0; --rivals) {
+        const Target& rival = targets[Below(targets.size())];
+        if (m_TapCounts[rival.path] < m_TapCounts[picked->path]) picked = &rival;
+    }
+    // A way out counts for more, or few taps would get far into a dialog.
+    m_TapCounts[picked->path] += LooksLikeAWayOut(picked->path) ? 4 : 1;
+    return *picked;
 }
 
 Vec2 RandomTester::PickPoint() {
