@@ -49,10 +49,11 @@ std::string LineName(int line) {
     return GameDataUtils.GetUnitLanguageStr(key, LanugageChunk::propsStr);
 }
 
+/// Both of its first steps need the toast, so a guide that was quit between them goes on at the next milestone.
 bool StartsMilestoneGuide(const MilestoneData& milestone) {
     const std::vector<ProductionData>& lines = GameDataUtils.m_ProductionData;
     const auto line = static_cast<size_t>(milestone.BuffTarget);
-    return GameDataUtils.GuideProgress(GuideType::milestone).StepIndex == 0 && line < lines.size() &&
+    return GameDataUtils.GuideProgress(GuideType::milestone).StepIndex <= 1 && line < lines.size() &&
            lines[line].Milestone > 0;
 }
 

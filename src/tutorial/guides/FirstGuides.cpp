@@ -198,7 +198,7 @@ void PlayerGuideController::NewGuideStep9Vip() {
         const Ref<Node> row = Game().uiUpgradePanel->FirstVipUpgradeCellRect();
         if (!row) return goOn();
         Say("vip_1", "GuideTips9");
-        SetFingerPos(row, {1.4f, -1.3f}, Direction::up);
+        SetFingerPos(row, {1.4f, -1}, Direction::up);
         OpenCircleGuide(row, Press::Taken, hire, goOn);
     });
 }

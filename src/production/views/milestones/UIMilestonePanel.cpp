@@ -16,7 +16,7 @@ void UIMilestonePanel::Awake() {
     m_AllMilestoneItem = Find<AllMilestoneItem>("AllMilestoneItem");
     const Prefab card = Prefab::Load(fmt::format("Prefabs/UI/Item/World_{}/MilestoneViewItem", GameDataUtils.CurrentWorld));
     for (int line = 0; line < kLineCount; ++line) {
-        ViewItemList.push_back(card.Instantiate<MilestoneViewItem>(MilestoneViewLayOutRect()));
+        ViewItemList.push_back(card.Instantiate<MilestoneViewItem>(Find("MilestoneViewLayOut")));
         ViewItemList.back()->ID = line;
     }
     OpenUpdatePanelInfo();
@@ -33,7 +33,7 @@ void UIMilestonePanel::OpenUpdatePanelInfo() {
 }
 
 std::vector<Ref<Node>> UIMilestonePanel::ViewItemRectList() const {
-    std::vector<Ref<Node>> cards = MilestoneViewLayOutRect()->Children();
+    std::vector<Ref<Node>> cards = Find("MilestoneViewLayOut")->Children();
     cards.push_back(m_AllMilestoneItem->GetNode());
     return cards;
 }

@@ -14,8 +14,8 @@ public:
     void Awake() override;
     void OpenUpdatePanelInfo();
 
-    /// What the guides point at: the grid, and its cards by line, followed by the card of all lines.
-    Ref<Node> MilestoneViewLayOutRect() const { return Find("MilestoneViewLayOut"); }
+    /// What the guides point at: the area of all cards, and the cards by line, followed by that of all lines.
+    Ref<Node> MilestoneViewLayOutRect() const { return Find("AllCardsRect"); }
     std::vector<Ref<Node>> ViewItemRectList() const;
 
 private:
