@@ -1,5 +1,6 @@
 #include "engine/animation/Figure.h"
 #include "game/controller/GameController.h"
+#include "mainscreen/hud/UIFixedUIMain.h"
 #include "mainscreen/menu/UIMenuNavigation.h"
 #include "tutorial/PlayerGuideController.h"
 #include "upgrades/panel/UIUpgradePanel.h"
@@ -69,6 +70,7 @@ void PlayerGuideController::NewGuideStep21Counselor() {
     const auto onLanded = [this] {
         GameController::AddGoldTicket(kGiftOfTickets);
         Game().uiUpgradePanel->SetTicketsNum();
+        Game().FixedUIMain->OpenGoldTicket();
         AdvanceAndContinue();
         Human(SkeletonGraphicType::Uncle)->Play("patronticket2", true);
     };

@@ -45,13 +45,13 @@ bool OpenIf(bool isDue, GuideType guide) {
 void MapRoot::CheckGuideModuleIndex() {
     UnScheduleCheckGuideModuleIndex();
     if (GameDataUtils.IsMainWorld()) {
+        InitCheckMenuNavigationLightUp();  // first: a guide that is due already lights its button
         LoopCheckOpenGuideNormalStapPanel();
         LoopCheckCanOpenBuyVipGuide();
         LoopCheckOpenRebirthGuide();
         LoopCheckOpenTurntableGuide();
         LoopCheckOpenCounselorGuide();
         LoopCheckCanOpenChestPanel();
-        InitCheckMenuNavigationLightUp();
         InitMenuOpenFameGuide();
         LoopCheckUnlockMap2();
         LoopCheckStartFirstActivity();
