@@ -115,13 +115,13 @@ void PlayerGuideController::LockCamera(bool isFixedID) {
 void PlayerGuideController::Tell(const std::string& GuideInfoIdStr, std::string_view tipsContent) {
     SetBusy(true);
     Say(GuideInfoIdStr, tipsContent);
-    OpenFullClearGuide([this] { AdvanceAndContinue(); });
+    AwaitTapOnClear([this] { AdvanceAndContinue(); });
 }
 
 void PlayerGuideController::TellLast(const std::string& GuideInfoIdStr, std::string_view tipsContent) {
     SetBusy(true);
     Say(GuideInfoIdStr, tipsContent);
-    OpenFullClearGuide([this, GuideInfoIdStr] {
+    AwaitTapOnClear([this, GuideInfoIdStr] {
         PlayUiRootFinishAnim(GuideInfoIdStr, [this] {
             Advance();
             CloseCurrentPanel();

@@ -90,18 +90,21 @@ private:
     void CloseFinger();
 
     /// A full mask swallows every tap, and runs `onTap` for the first.
-    void OpenFullBlackGuideMask(Action onTap = {});
-    void OpenFullClearGuide(Action onTap = {});
-    /// Opens the spotlight, in place of a full mask. What a press in the hole does to the control under it:
+    void AwaitTapOnBlack(Action onTap = {});
+    void AwaitTapOnClear(Action onTap = {});
+    /// What a press in the spotlight's hole does to the control under it:
     enum class Press {
         /// nothing, because `guideCB` does the control's work, which must not be done twice;
         Taken,
         /// what it always does.
         PassedOn,
     };
+    /// Opens the spotlight, in place of a full mask.
     void OpenCircleGuide(const Ref<Node>& target, Press press, Action guideCB, Action notClickCb);
     /// For the open spotlight: `finishCb` learns which row a press inside was on, or -1.
     void OpenCircleGuidePosArray(std::vector<Ref<Node>> posArray, Callback<int> finishCb);
+    void OpenCloseFullBlackGuideMask(bool isOpen) const { GuidandeMaskFullBlackBtn->SetActive(isOpen); }
+    void OpenCloseFullClearGuide(bool isOpen) const { GuidandeMaskFullClearBtn->SetActive(isOpen); }
     void CloseAllMask();
     Callback<> Bound(Action action);
     void LateUpdate() override;

@@ -129,15 +129,15 @@ void PlayerGuideController::CloseFinger() {
 
 // ---- The masks ----
 
-void PlayerGuideController::OpenFullBlackGuideMask(Action onTap) {
+void PlayerGuideController::AwaitTapOnBlack(Action onTap) {
     CloseAllMask();
-    GuidandeMaskFullBlackBtn->SetActive(true);
+    OpenCloseFullBlackGuideMask(true);
     ClickBlackCB = Bound(std::move(onTap));
 }
 
-void PlayerGuideController::OpenFullClearGuide(Action onTap) {
+void PlayerGuideController::AwaitTapOnClear(Action onTap) {
     CloseAllMask();
-    GuidandeMaskFullClearBtn->SetActive(true);
+    OpenCloseFullClearGuide(true);
     ClickClearCB = Bound(std::move(onTap));
 }
 
@@ -158,8 +158,8 @@ void PlayerGuideController::OpenCircleGuidePosArray(std::vector<Ref<Node>> posAr
 
 void PlayerGuideController::CloseAllMask() {
     circleGuidanceController->SetActive(false);
-    GuidandeMaskFullBlackBtn->SetActive(false);
-    GuidandeMaskFullClearBtn->SetActive(false);
+    OpenCloseFullBlackGuideMask(false);
+    OpenCloseFullClearGuide(false);
 }
 
 Callback<> PlayerGuideController::Bound(Action action) {

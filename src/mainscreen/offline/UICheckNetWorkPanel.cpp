@@ -1,6 +1,7 @@
 #include "mainscreen/offline/UICheckNetWorkPanel.h"
 
 #include "engine/animation/Animation.h"
+#include "engine/animation/Tween.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Button.h"
@@ -50,6 +51,9 @@ void UICheckNetWorkPanel::OpenUpdatePanelInfo(CDType cdType, Callback<> callBack
         OfflineCallBack = std::move(offlineCallback);
     }
     Find<Animation>("CheckIcon")->Play();
+    // A check that is answered promptly should not flash an hourglass.
+    Find("CheckIcon")->SetAlpha(0);
+    Tween::FadeGroup(Find("CheckIcon"), 1, 0.2f).SetDelay(0.7f);
     Retry();
 }
 

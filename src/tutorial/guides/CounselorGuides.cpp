@@ -29,7 +29,7 @@ void PlayerGuideController::NewGuideStep18Counselor() {
     GameController::GAEvent("newPlayer_advisor_unlock");
     SetBusy(true);
     Say("counselor_0", "GuideTips21");
-    OpenFullBlackGuideMask([this] { AdvanceAndContinue(); });
+    AwaitTapOnBlack([this] { AdvanceAndContinue(); });
 }
 
 void PlayerGuideController::NewGuideStep19Counselor() {
@@ -57,7 +57,7 @@ void PlayerGuideController::NewGuideStep20Counselor() {
     LockMenu();
     SetBusy(true);
     Say("counselor_2", "GuideTips23");
-    OpenFullBlackGuideMask([this] { AdvanceAndContinue(); });
+    AwaitTapOnBlack([this] { AdvanceAndContinue(); });
 }
 
 void PlayerGuideController::NewGuideStep21Counselor() {
@@ -75,7 +75,7 @@ void PlayerGuideController::NewGuideStep21Counselor() {
         Human(SkeletonGraphicType::Uncle)->Play("patronticket2", true);
     };
     const auto give = [=, this] {
-        OpenFullClearGuide();
+        AwaitTapOnClear();
         Game().PlayTicketFlyEffect(1, titcket_Img->WorldPosition(), counter->WorldPosition(), DuringThisStep(onLanded));
     };
     OpenCircleGuide(counter, Press::Taken, give, give);
@@ -100,7 +100,7 @@ void PlayerGuideController::GoldTicketGuideIndex() { RunStep({&Self::NewGuideSte
 void PlayerGuideController::NewGuideStep1GoldTickets() {
     m_Node->SetAsLastSibling();
     Say("exchangeGoldTickets_0", "GuideTips26");
-    OpenFullBlackGuideMask([this] {
+    AwaitTapOnBlack([this] {
         Advance();
         FinishAndClose("exchangeGoldTickets_0");
     });

@@ -47,14 +47,14 @@ void PlayerGuideController::NewGuideStep12Reset() {
     OpenCloseRiseFameInfo(false);
     SetBusy(true);
     SetGuideTipsRebirthText(1, "GuideTips15");
-    OpenFullClearGuide([this] { AdvanceAndContinue(); });
+    AwaitTapOnClear([this] { AdvanceAndContinue(); });
 }
 
 void PlayerGuideController::NewGuideStep13Reset() {
     OpenCloseRiseFameInfo(false);
     SetBusy(true);
     SetGuideTipsRebirthText(2, "GuideTips16");
-    OpenFullClearGuide([this] {
+    AwaitTapOnClear([this] {
         AdvanceAndContinue();
         OpenCloseRiseFameInfo(true);
     });
@@ -63,7 +63,7 @@ void PlayerGuideController::NewGuideStep13Reset() {
 void PlayerGuideController::NewGuideStep14Reset() {
     SetBusy(true);
     SetGuideTipsRebirthText(3, "GuideTips17");
-    OpenFullClearGuide([this] {
+    AwaitTapOnClear([this] {
         Advance();
         CloseCurrentPanel();
         Game().m_MapRoot->LoopCheckOpenRebirthGuide();
@@ -73,7 +73,7 @@ void PlayerGuideController::NewGuideStep14Reset() {
 void PlayerGuideController::NewGuideStep15Reset() {
     SetBusy(true);
     Say("rebirth_4", "GuideTips18");
-    OpenFullClearGuide([this] {
+    AwaitTapOnClear([this] {
         Advance();
         PlayUiRootFinishAnim("rebirth_4", [this] {
             CloseCurrentPanel();
@@ -114,7 +114,7 @@ void PlayerGuideController::NewGuideStep1Fame() {
         Advance();
         FinishAndClose("fame_1");
     };
-    OpenFullClearGuide();
+    AwaitTapOnClear();
     Later(0.3f, [=, this] {
         SetGuideHuman("fame_1");
         OpenCircleGuide(Game().uiUpgradePanel->PRScrollViewControllerRect(), Press::PassedOn, finish, finish);

@@ -49,7 +49,7 @@ void PlayerGuideController::NewGuideStep0MainFactory() {
 void PlayerGuideController::NewGuideStep1MainFactory() {
     LockCamera(true);
     Say("normal_0", "GuideTips1");
-    OpenFullBlackGuideMask([this] { AdvanceAndContinue(); });
+    AwaitTapOnBlack([this] { AdvanceAndContinue(); });
 }
 
 void PlayerGuideController::NewGuideStep2MainFactory() {
@@ -134,7 +134,7 @@ void PlayerGuideController::NewGuideStep6Mileston() {
         Game().FixedUIMain->DelayCloseMilestoneCompleteTips();
         CloseCurrentPanel();
     };
-    OpenFullClearGuide();
+    AwaitTapOnClear();
     Later(0.2f, [=, this] { OpenCircleGuide(Game().FixedUIMain->GuideMaskRect(), Press::Taken, showList, dismiss); });
 }
 
@@ -151,7 +151,7 @@ void PlayerGuideController::NewGuideStep7Mileston() {
         finish();
         if (row >= 0) Game().OpenMilestoneViewPanel(row);
     };
-    OpenFullClearGuide();
+    AwaitTapOnClear();
     Later(Game().MessagePanel->UIMessagePanelAnim1()->Length(), [=, this] {
         const Ref<UIMilestonePanel> list = Game().MessagePanel->MilestonePanel();
         SetGuideHuman("milestone_2");
@@ -193,7 +193,7 @@ void PlayerGuideController::NewGuideStep9Vip() {
         Events::DisPatchEvent("UIUpgradePanelBuyVip", {.BoughtVipIndex = 0});
         AdvanceAndContinue();
     };
-    OpenFullClearGuide();
+    AwaitTapOnClear();
     Later(0.5f, [=, this] {
         const Ref<Node> row = Game().uiUpgradePanel->FirstVipUpgradeCellRect();
         if (!row) return goOn();
@@ -207,7 +207,7 @@ void PlayerGuideController::NewGuideStep10Vip() {
     LockMenu();
     SetBusy(true);
     Say("vip_2", "GuideTips10");
-    OpenFullBlackGuideMask([this] {
+    AwaitTapOnBlack([this] {
         GameController::GAEvent("newPlayer_autoVIP_line1");
         Advance();
         FinishAndClose("vip_2");
@@ -236,13 +236,13 @@ void PlayerGuideController::NewGuideStep0Booster() {
     const auto give = [=, this] {
         Game().PlayDiamondFlyEffect(1, GameController::kBelowDialog, {}, DuringThisStep(onLanded));
     };
-    OpenFullClearGuide();
-    Later(animLength, [=, this] { OpenFullBlackGuideMask(give); });
+    AwaitTapOnClear();
+    Later(animLength, [=, this] { AwaitTapOnBlack(give); });
 }
 
 void PlayerGuideController::NewGuideStep1Booster() {
     Say("booster_1", "GuideTips12");
-    OpenFullBlackGuideMask([this] {
+    AwaitTapOnBlack([this] {
         GameController::GAEvent("newPlayer_booster_freeDiamond");
         Game().boosterPanel->InitBoosterContent();
         Advance();

@@ -23,7 +23,7 @@ void PlayerGuideController::NewGuideStep16Turntable() {
     GameController::GAEvent("newPlayer_slot_unlock");
     SetBusy(true);
     Say("turntable_0", "GuideTips19");
-    OpenFullBlackGuideMask([this] {
+    AwaitTapOnBlack([this] {
         Advance();
         ExecuteGuide(GuideType::turntable, false);
     });
@@ -53,7 +53,7 @@ void PlayerGuideController::NewGuideStep23Chest() {
     GameController::GAEvent("newPlayer_deluxeChest_unlock");
     SetBusy(true);
     Say("chest_0", "GuideTips28");
-    OpenFullClearGuide([this] {
+    AwaitTapOnClear([this] {
         // The overlay waits under the chest show, whose end opens the next step. Its mask stays until then.
         PlayUiRootFinishAnim("chest_0", [] {});
         GameController::GAEvent("newPlayer_deluxeChest_open");
@@ -65,7 +65,7 @@ void PlayerGuideController::NewGuideStep23Chest() {
 void PlayerGuideController::NewGuideStep24Chest() {
     SetBusy(false);
     Say("chest_1", "GuideTips29");
-    OpenFullClearGuide([this] { AdvanceAndContinue(); });
+    AwaitTapOnClear([this] { AdvanceAndContinue(); });
 }
 
 void PlayerGuideController::NewGuideStep25Chest() {
@@ -105,7 +105,7 @@ void PlayerGuideController::NewGuideStep27Chest() {
         FinishAndClose("chest_4");
     };
     const auto showChests = [this, finish] {
-        OpenFullClearGuide();
+        AwaitTapOnClear();
         finish();
         Game().boosterPanel->ChangeContent("Treasure");
     };

@@ -80,7 +80,7 @@ void PlayerGuideController::NewGuideStep0FirstUnlockActivity() {
     SetBusy(true);
     SetGuideHuman("UnlockMap2_0");
     SetGuideTipsText("FirstUnlockActivity", "event_ratTips");
-    OpenFullClearGuide([this] {
+    AwaitTapOnClear([this] {
         PlayUiRootFinishAnim("FirstUnlockActivity", [this] {
             Advance();
             CloseCurrentPanel();
