@@ -3,19 +3,19 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
+#include "state/Factors.h"
 #include "state/GameDataUtils.h"
 
 namespace {
 
-constexpr int kMillion = 1'000'000;
 constexpr int kLastPricedLevel = 49'999;
 
 /// The cost's growth over whole thousands of levels. Those that the table lacks are built up from 10,000.
 BigInteger ThousandsFactor(const std::map<int, BigInteger>& table, int thousands) {
     if (const auto found = table.find(thousands * 1000); found != table.end()) return found->second;
     const BigInteger& step = table.at(1000);
-    BigInteger factor = table.at(10'000) / kMillion * step;
-    for (int i = 11; i < thousands; ++i) factor = factor * step / kMillion;
+    BigInteger factor = table.at(10'000) / kFactorOne * step;
+    for (int i = 11; i < thousands; ++i) factor = factor * step / kFactorOne;
     return factor;
 }
 
@@ -24,7 +24,7 @@ BigInteger ThousandsFactor(const std::map<int, BigInteger>& table, int thousands
 BigInteger GameState::getBigInteger(int64_t num, int unitNum) { return BigInteger::Pow(1000, unitNum) * num; }
 
 BigInteger GameState::MultiplyBigInteger(const BigInteger& a, const BigInteger& b) { return a * b / 1000; }
-BigInteger GameState::MultiplyBigInteger_W(const BigInteger& a, const BigInteger& b) { return a * b / kMillion; }
+BigInteger GameState::MultiplyBigInteger_W(const BigInteger& a, const BigInteger& b) { return a * b / kFactorOne; }
 BigInteger GameState::MultiplyBigInteger_WW(const BigInteger& a, const BigInteger& b) { return a * b / 1'000'000'000; }
 
 BigInteger GameState::SplitLevelGetCost(int level, int productionID) const {
@@ -44,7 +44,7 @@ BigInteger GameState::SplitLevelGetCost(int level, int productionID) const {
         product *= table.at(digit * place);
         ++factors;
     }
-    return factors > 1 ? product / BigInteger::Pow(kMillion, factors - 1) : product;
+    return factors > 1 ? product / BigInteger::Pow(kFactorOne, factors - 1) : product;
 }
 
 BigInteger GameState::SplitLevelGetCost(const BigInteger& baseNum, int powindex) {

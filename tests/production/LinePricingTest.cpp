@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "state/DBManager.h"
+#include "state/Factors.h"
 #include "state/GameDataUtils.h"
 #include "support/TestServices.h"
 
@@ -33,7 +34,9 @@ protected:
         return total;
     }
 
-    static double Ratio(const BigInteger& a, const BigInteger& b) { return (a * kOne / b).ToDouble() / kOne; }
+    static double Ratio(const BigInteger& a, const BigInteger& b) {
+        return (a * kFactorOne / b).ToDouble() / kFactorOne;
+    }
 
     TestServices m_Services;
 };

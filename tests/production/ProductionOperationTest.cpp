@@ -3,12 +3,11 @@
 #include "engine/core/Log.h"
 #include "framework/events/CEventMonitor.h"
 #include "game/controller/GameController.h"
+#include "state/Factors.h"
 #include "state/GameDataUtils.h"
 #include "support/HeadlessGame.h"
 
 namespace {
-
-constexpr int kOne = 1'000'000;
 
 ProductionData& Line(int index) { return GameDataUtils.m_ProductionData[index]; }
 BigInteger& Factor(const std::string& kind, int line) { return GameDataUtils.m_AllMulDic.at(kind)[line]; }
@@ -19,7 +18,8 @@ void LevelUp(int line, int count) {
 
 void SendSpeed(std::string_view key, int line) {
     Events::DisPatchEvent(
-        key, {.ProductionID = line, .ADDProfit = 2 * kOne, .ADDProfitType = "EquipSpeedUp", .SpeedUpProfit = 0.5f});
+        key,
+        {.ProductionID = line, .ADDProfit = 2 * kFactorOne, .ADDProfitType = "EquipSpeedUp", .SpeedUpProfit = 0.5f});
 }
 
 /// Replaces a group of milestones, so that the tests do not depend on the tuning.
@@ -43,12 +43,12 @@ TEST_F(ProductionOperationTest, RemovingAFactorLeavesTheOthers) {
         const char* kind;
         int stored, removed, left;
     } cases[] = {
-        {"PropsProfit", 3 * kOne, 2 * kOne, 1'500'000},
-        {"PropsProfit", 2 * kOne, 2 * kOne, kOne},
-        {"PropsProfit", kOne, 3 * kOne, kOne},
-        {"PropsProfit", 1, 2 * kOne, 1},
+        {"PropsProfit", 3 * kFactorOne, 2 * kFactorOne, 1'500'000},
+        {"PropsProfit", 2 * kFactorOne, 2 * kFactorOne, kFactorOne},
+        {"PropsProfit", kFactorOne, 3 * kFactorOne, kFactorOne},
+        {"PropsProfit", 1, 2 * kFactorOne, 1},
         {"EquipDiscount", 720'000, 800'000, 900'000},
-        {"EquipDiscount", kOne, 500'000, kOne},
+        {"EquipDiscount", kFactorOne, 500'000, kFactorOne},
         {"EquipDiscount", 720'000, 0, 1},
     };
     for (const auto& [kind, stored, removed, left] : cases) {
@@ -59,7 +59,7 @@ TEST_F(ProductionOperationTest, RemovingAFactorLeavesTheOthers) {
 }
 
 TEST_F(ProductionOperationTest, FactorsReachThePriceAndDiscountsThePress) {
-    Events::DisPatchEvent("ADDAllProfitMul", {.ADDProfit = 2 * kOne, .ADDProfitType = "VIPProfit"});
+    Events::DisPatchEvent("ADDAllProfitMul", {.ADDProfit = 2 * kFactorOne, .ADDProfitType = "VIPProfit"});
     Events::DisPatchEvent("ADDProfitMul", {.ADDProfit = 1'500'000, .ADDProfitType = "VIPProfit"});
     EXPECT_EQ(Line(0).Price, 2 * 1000 * 3);
     Events::DisPatchEvent("CoverAllProfitMul", {.ADDProfitType = "VIPProfit"});
@@ -73,7 +73,7 @@ TEST_F(ProductionOperationTest, FactorsReachThePriceAndDiscountsThePress) {
     EXPECT_EQ(Line(0).TargetLevel, 10);
 
     const Log::Capture log;
-    Events::DisPatchEvent("ADDProfitMul", {.ADDProfit = 2 * kOne, .ADDProfitType = "Luck"});
+    Events::DisPatchEvent("ADDProfitMul", {.ADDProfit = 2 * kFactorOne, .ADDProfitType = "Luck"});
     EXPECT_TRUE(log.Contains("Luck"));
     EXPECT_FALSE(GameDataUtils.m_AllMulDic.contains("Luck"));
 }
@@ -81,7 +81,7 @@ TEST_F(ProductionOperationTest, FactorsReachThePriceAndDiscountsThePress) {
 TEST_F(ProductionOperationTest, SpeedBeyondTheShortestCycleBecomesProfit) {
     Line(0).OutTime = 0.03f;
     Line(0).FirstSpeedMaxMul = 1500;
-    for (const int expected : {1, 3 * kOne, 6 * kOne}) {
+    for (const int expected : {1, 3 * kFactorOne, 6 * kFactorOne}) {
         SendSpeed("ADDProductionSpeedUp", 0);
         EXPECT_EQ(Line(0).OutTime, ProductionOperation::SPEEDMAX);
         EXPECT_EQ(Factor("SpeedToProfit", 0), expected);
@@ -109,25 +109,25 @@ TEST_F(ProductionOperationTest, ARebirthKeepsLastingFactorsAndEquippedSpeed) {
     GameDataUtils.m_buffNodeList[1].at("EquipSpeedUp").BuffTargetNum = 0.5;
     SendSpeed("ADDProductionSpeedUpBuff", 1);
     LevelUp(1, 200);
-    Factor("ShopProfit", 1) = 3 * kOne;
+    Factor("ShopProfit", 1) = 3 * kFactorOne;
 
     Events::DisPatchEvent("ReSetAllProductionData");
     EXPECT_FALSE(Line(1).Active);
     EXPECT_EQ(Factor("MilestonProfit", 1), 1);
-    EXPECT_EQ(Factor("ShopProfit", 1), 3 * kOne);
+    EXPECT_EQ(Factor("ShopProfit", 1), 3 * kFactorOne);
     EXPECT_EQ(Line(1).OutTime, 1.5f);
     SendSpeed("RemoveProductionSpeedUpBuff", 1);
     EXPECT_EQ(Line(1).OutTime, 3);
 }
 
 TEST_F(ProductionOperationTest, OneLevelUpCompletesEveryMilestoneThatItPasses) {
-    SetMilestones(1, {Milestone(5, "ProfitBoost", 1, 2), Milestone(10, "ProfitSpeed", 1, 2),
-                      Milestone(15, "ProfitBoost", -1, 3), Milestone(20, "ProfitBoost", 1, 5),
-                      Milestone(50, "ProfitBoost", 1, 7)});
+    SetMilestones(
+        1, {Milestone(5, "ProfitBoost", 1, 2), Milestone(10, "ProfitSpeed", 1, 2), Milestone(15, "ProfitBoost", -1, 3),
+            Milestone(20, "ProfitBoost", 1, 5), Milestone(50, "ProfitBoost", 1, 7)});
     Line(1).MilestoneMax = 3;
     LevelUp(1, 20);
-    EXPECT_EQ(Factor("MilestonProfit", 1), 2 * 3 * 3 * 5 * kOne);
-    EXPECT_EQ(Factor("MilestonProfit", 7), 3 * kOne);
+    EXPECT_EQ(Factor("MilestonProfit", 1), 2 * 3 * 3 * 5 * kFactorOne);
+    EXPECT_EQ(Factor("MilestonProfit", 7), 3 * kFactorOne);
     EXPECT_EQ(Line(1).OutTime, 1.5f);
     EXPECT_EQ(GameDataUtils.m_CurrentMilestoneCount, 4);
     EXPECT_EQ(Line(1).MilestoneTargetLevel, 50);

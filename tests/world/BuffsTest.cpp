@@ -1,6 +1,9 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "game/controller/GameController.h"
+#include "production/views/row/UIProductionLineItem.h"
+#include "production/views/tower/UIMainFactory.h"
 #include "state/GameDataUtils.h"
 #include "support/HeadlessGame.h"
 #include "support/Stages.h"
@@ -29,7 +32,7 @@ TEST(Buffs, ARunningBuffOnlyGetsLongerAndEndsWithoutATrace) {
 
     game.Wait(4.1f);
     for (int line = 0; line < kLineCount; ++line) EXPECT_EQ(Factor("ADSBuffProfit", line), 1'000'000);
-    EXPECT_FALSE(MapRoot::IsAdsBuffRunning());
+    EXPECT_EQ(MapRoot::AdsBuffSeconds(), 0);
 }
 
 TEST(Buffs, TheLongerOfTwoPropsSurvivesTheShorter) {
@@ -76,6 +79,32 @@ TEST(Buffs, EachWorldsFactorsFollowTheSharedTimers) {
     game.GoToWorld(0);
     EXPECT_EQ(Factor("ADSBuffProfit", 5), 1'000'000);
     EXPECT_EQ(Factor("PropsDiscount", 1), 1'000'000);
+}
+
+TEST(Buffs, EveryLineShowsItsIconAfterARestartUntilItsBuffEnds) {
+    HeadlessGame game;
+    for (const int line : {0, 1, 7}) Give("PropsProfit", 2, line, line == 1 ? 600 : 60);
+    const auto icons = [](int line) {
+        return Game().UIMainFactory->ProductionLineItemList().at(line)->BuffIconListRoot->ChildCount();
+    };
+    game.Restart(5);
+    EXPECT_THAT((std::array{icons(0), icons(1), icons(2), icons(7)}), testing::ElementsAre(1, 1, 0, 1));
+    game.Away(100);
+    game.Wait(2);
+    EXPECT_THAT((std::array{icons(0), icons(1), icons(7)}), testing::ElementsAre(0, 1, 0));
+}
+
+TEST(Buffs, TheyOutlastARebirthAndStillEndCleanly) {
+    HeadlessGame game;
+    Give("ADSBuffProfit", 3, -1, 10);
+    Give("PropsDiscount", 50, 0, 10);
+    Game().ReSetGame();
+    game.Wait(6);
+    EXPECT_EQ(Factor("ADSBuffProfit", 0), 3'000'000);
+    EXPECT_EQ(Factor("PropsDiscount", 0), 500'000);
+    game.Wait(5);
+    EXPECT_EQ(Factor("ADSBuffProfit", 0), 1'000'000);
+    EXPECT_EQ(Factor("PropsDiscount", 0), 1'000'000);
 }
 
 TEST(Buffs, ACounselorEndsCleanlyAfterAnotherWorldHasOverwrittenItsRecord) {

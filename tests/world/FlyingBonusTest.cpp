@@ -80,6 +80,20 @@ TEST_F(FlyingBonus, TheSpecialOfferPaysHalfAnHourOnlyForAWholeVideo) {
     EXPECT_EQ(game.Top(), "UI_MenuNavigation");
 }
 
+TEST_F(FlyingBonus, TheRatingAndTheShareOffersOpenTheirDialogs) {
+    Catch(&UFOSolotData::ufoRateSlot);
+    EXPECT_EQ(game.Top(), "UI_ScorePanel");
+    Game().CloseCurrentPanel();
+    game.Wait(1);
+
+    Odds().ufoRateSlot = 0;
+    Odds().ufoShareMaxAppear = 1;
+    Catch(&UFOSolotData::ufoShareSlot);
+    EXPECT_EQ(game.Top(), "UI_PlayerSharePanel");
+    EXPECT_FALSE(Game().isContinueOpenShare);
+    EXPECT_EQ(Earned(), 0);
+}
+
 TEST_F(FlyingBonus, IgnoredOffersComeBack) {
     Odds().ufoRegularSlot = 1;
     Odds().ufoShareMaxAppear = 1;

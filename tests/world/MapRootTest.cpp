@@ -1,7 +1,10 @@
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 
+#include "engine/storage/DataFolder.h"
 #include "engine/storage/Preferences.h"
 #include "game/controller/GameController.h"
+#include "platform/sdk/SDKSupervisorDemo.h"
 #include "state/GameDataUtils.h"
 #include "support/HeadlessGame.h"
 #include "support/Stages.h"
@@ -67,6 +70,28 @@ TEST(Reminders, EachFameUpgradeIsHeldAgainstAHundredthOfTheFame) {
     GameDataUtils.FameUpgradeDataInfoList = {{.Price = 60}, {.Price = 70}, {.Price = 101}, {.Price = 5}};
     GameDataUtils.m_CurrentPrestige = 10'000;
     EXPECT_EQ(MapRoot::Instance()->CheckQuickBuyFame().cost, 130);
+}
+
+TEST(GiftPackOffer, ItsTimeRunsWhileThePlayerIsAway) {
+    HeadlessGame game;
+    GameDataUtils.currentGiftBagID = 10001;
+    GameDataUtils.isBuyGift = 1;
+    GameDataUtils.currentMainWorldGiftBagTime = 3600;
+    game.Away(1000);
+    game.Wait(2);
+    EXPECT_NEAR(GameDataUtils.currentMainWorldGiftBagTime, 2598, 3);
+}
+
+TEST(Leaderboards, AnEventWorldSendsItsMoneyButNotItsLevels) {
+    HeadlessGame game;
+    game.GoToWorld(2);
+    Sdk().SignInGooglePlay();
+    MapRoot::Instance()->LoopUpdateToRich();
+    const std::string log = *DataFolder::Read("host.log");
+    const size_t score = log.find("score [");
+    EXPECT_EQ(score, log.rfind("score ["));
+    EXPECT_EQ(score, log.find(fmt::format("score [2,{}]", GameDataUtils.GetRichFraction(GameDataUtils.m_TotalMoney))));
+    EXPECT_NE(score, std::string::npos);
 }
 
 TEST(ScreenAdsCountdown, StartsAtThePlayersAgeAndStopsForAPurchaser) {

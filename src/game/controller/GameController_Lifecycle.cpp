@@ -76,7 +76,7 @@ void GameController::OnOfflineTime(int64_t networkTime, bool showUI) {
     if (offlineDvalue < 1) return;
 
     m_MapRoot->ReduceAllBuffTime(offlineDvalue);
-    MapRoot::ReduceGiftBagTime(offlineDvalue);
+    GameDataUtils.currentMainWorldGiftBagTime -= static_cast<float>(offlineDvalue);
     offlineMoney = MapRoot::CaculateOfflineMoney(offlineDvalue);
     if (GameDataUtils.IsEventWorld()) MissionController::instance().OfflineHandle(offlineDvalue);
 

@@ -22,11 +22,6 @@ constexpr int kRebirthGuideAftermath = 4;
 
 BigInteger ProfitPerMille(const BigInteger& fame) { return 1000 + fame * ConversionProfitMul / 1000; }
 
-void ApplyFameToLines() {
-    const BigInteger factor = 1'000'000 + GameController::TotalPrestige() * GameDataUtils.m_PrestigeConversionProfitMul;
-    Events::DisPatchEvent("CoverAllProfitMul", {.ADDProfit = factor, .ADDProfitType = "PrestigeProfit"});
-}
-
 bool IsEarnedByMoney(const TowerUnlockDataInfo& tower) { return tower.UnlockType == "Money"; }
 
 bool IsReached(const TowerUnlockDataInfo& tower) { return tower.UnlockMoney <= GameDataUtils.m_LifetimeEarnings; }
@@ -86,7 +81,7 @@ void GameController::ReSetData() {
     GAEvent_ByWorld(true, "reset_success");
     MapRoot::ResetVipSkillData();
     GameDataUtils.m_PrestigeConversionProfitMul = ConversionProfitMul;
-    ApplyFameToLines();
+    MapRoot::SendFameFactor();
     Events::DisPatchEvent("ReSetAllProductionData");
     for (const char* panel : {"UI_ReSetPanel", "UI_RiseWarningPanel", "UI_RiseFamePanel"}) {
         if (WindowSwitch::instance->MPanelDic().contains(panel)) ClosePanelNotAnim(panel);
@@ -104,7 +99,7 @@ void GameController::DontReSetRise() {
     ADDExtraPrestige(FirstRebirthBonus());
     ADDPrestige(GameDataUtils.m_NextPrestige);
     GAEvent_PrestigeWarning(1);
-    ApplyFameToLines();
+    MapRoot::SendFameFactor();
     EndEra(true);
 }
 

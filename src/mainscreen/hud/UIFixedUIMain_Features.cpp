@@ -187,7 +187,7 @@ void UIFixedUIMain::RefreshTreasureHunt() {
 }
 
 void UIFixedUIMain::RefreshMainBuff() {
-    const float MainBuffTime = GameDataUtils.m_buffNodeList.at(0).at("ADSBuffProfit").Duration;
+    const float MainBuffTime = MapRoot::AdsBuffSeconds();
     const auto MainBuffMaxTime = static_cast<float>(GameDataUtils.m_MainBuffMaxTime);
     const bool running = MainBuffTime >= 1;
     const Ref<Node> button = Find(kMainBuff);

@@ -4,6 +4,7 @@
 #include <span>
 
 #include "state/DBManager.h"
+#include "state/Factors.h"
 #include "state/GameDataUtils.h"
 
 namespace LinePricing {
@@ -26,7 +27,7 @@ BigInteger Times(const BigInteger& amount, const BigInteger& factor) {
 }
 
 BigInteger FactorProduct(std::span<const std::string> kinds, int line) {
-    BigInteger product = kOne;
+    BigInteger product = kFactorOne;
     for (const std::string& kind : kinds) {
         const BigInteger& factor = GameDataUtils.m_AllMulDic.at(kind).at(line);
         if (factor > 1) product = Times(product, factor);
@@ -46,7 +47,7 @@ const BigInteger& BlockFactor(const ProductionData& line, int block) {
 
 /// A locked line has no level before its first, so what is priced from its RealCost is one level too dear.
 BigInteger OneLevelEarlier(const ProductionData& line, const BigInteger& cost) {
-    return cost * kOne / BlockFactor(line, kSingle);
+    return cost * kFactorOne / BlockFactor(line, kSingle);
 }
 
 BigInteger MathfProductionRealCost(const ProductionData& line) {
@@ -66,7 +67,7 @@ BigInteger MathfProductionMathfPrice(const ProductionData& line) {
 BigInteger MathfProductionPrice(const ProductionData& line) { return Times(line.MathfPrice, CaculateEndMult(line.ID)); }
 
 Purchase BlockPurchase(const ProductionData& line, int block) {
-    const BigInteger divisor = line.Level < 1 ? BlockFactor(line, kSingle) : BigInteger(kOne);
+    const BigInteger divisor = line.Level < 1 ? BlockFactor(line, kSingle) : BigInteger(kFactorOne);
     return {line.RealCost * BlockFactor(line, block) / divisor, ExpandTagLevel[block]};
 }
 

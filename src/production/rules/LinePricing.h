@@ -8,9 +8,6 @@ struct ProductionData;
 /// multiplier table. Every division truncates, so the order of the steps is part of the rules.
 namespace LinePricing {
 
-/// A factor of one, in millionths.
-inline constexpr int kOne = 1'000'000;
-
 /// How many levels one press buys, in the order of GameController::ExpandTypeArray.
 enum BuyMode { kSingle, kTen, kHundred, kNextMilestone, kMax };
 

@@ -9,11 +9,10 @@
 #include "framework/events/CEventMonitor.h"
 #include "game/controller/GameController.h"
 #include "production/rules/LinePricing.h"
+#include "state/Factors.h"
 #include "state/GameDataUtils.h"
 
 namespace {
-
-using LinePricing::kOne;
 
 /// What the multiplier table holds where a line has no factor of a kind.
 constexpr int kNoFactor = 1;
@@ -74,7 +73,7 @@ bool HasKind(const std::string& kind, const char* failure) {
 
 void AddFactor(int line, const std::string& kind, const BigInteger& added) {
     BigInteger& factor = Factor(kind, line);
-    factor = factor > kNoFactor ? factor * added / kOne : added;
+    factor = factor > kNoFactor ? factor * added / kFactorOne : added;
     UpdateDataProfits(line, kind);
 }
 
@@ -84,14 +83,14 @@ void RemoveFactor(int line, const std::string& kind, const BigInteger& removed) 
     if (removed.IsZero()) {
         factor = kNoFactor;
     } else if (factor > kNoFactor) {
-        factor = factor * kOne / removed;
-        if (removed > kOne ? factor < kOne : factor > kOne) factor = kOne;
+        factor = factor * kFactorOne / removed;
+        if (removed > kFactorOne ? factor < kFactorOne : factor > kFactorOne) factor = kFactorOne;
     }
     UpdateDataProfits(line, kind);
 }
 
 void CoverProfitMul(int line, const std::string& kind, const BigInteger& factor) {
-    Factor(kind, line) = factor.IsZero() ? kOne : factor;
+    Factor(kind, line) = factor.IsZero() ? kFactorOne : factor;
     UpdateDataProfits(line, kind);
 }
 
@@ -184,7 +183,7 @@ size_t MilestoneCount(int group) { return GameDataUtils.m_WorldMilestoneData.at(
 
 CEventObj PowerOf(const MilestoneData& milestone) {
     return {.ProductionID = milestone.BuffTarget,
-            .ADDProfit = Truncate<int64_t>(milestone.BuffPower * kOne),
+            .ADDProfit = Truncate<int64_t>(milestone.BuffPower * kFactorOne),
             .ADDProfitType = "MilestonProfit",
             .SpeedUpProfit = CycleFactor(milestone)};
 }

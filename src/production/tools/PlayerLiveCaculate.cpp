@@ -5,11 +5,11 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Math.h"
+#include "state/Factors.h"
 #include "state/GameDataUtils.h"
 
 namespace {
 
-constexpr int kOne = 1'000'000;
 constexpr int kWarmUpSteps = 60;
 constexpr int kWarmUpStepSeconds = 10;
 constexpr int kDays = 30;
@@ -58,7 +58,7 @@ BigInteger Times(const BigInteger& amount, const BigInteger& factor) {
     return GameState::MultiplyBigInteger_W(amount, factor);
 }
 
-BigInteger Millionths(double value) { return BigInteger::FromDouble(value * kOne); }
+BigInteger Millionths(double value) { return BigInteger::FromDouble(value * kFactorOne); }
 
 /// Gives base x growth, base x growth^2 and so on, each truncated by itself.
 class LevelCosts {
@@ -67,7 +67,7 @@ public:
 
     BigInteger Next() {
         m_Numerator *= m_Growth;
-        m_Denominator *= kOne;
+        m_Denominator *= kFactorOne;
         return m_Numerator / m_Denominator;
     }
 
@@ -136,8 +136,8 @@ void PlayerLiveCaculate::ClearData() {
     for (int line = 0; line < kLineCount; ++line) {
         m_Lines[line] = {.PLineCost = kLines[line].CoreCost,
                          .PLinePrics = kLines[line].CorePrice,
-                         .PLinePricsPorfit = kOne,
-                         .PLineCostDiscute = kOne,
+                         .PLinePricsPorfit = kFactorOne,
+                         .PLineCostDiscute = kFactorOne,
                          .POutPutTime = kLines[line].cycle,
                          .cureunlock = line == 0};
     }
@@ -265,7 +265,7 @@ void PlayerLiveCaculate::LevelUpCaculate(int line, int levels) {
     Line& state = m_Lines[line];
     const BuiltInLine& base = kLines[line];
     const int level = state.PLineLevel += levels;
-    state.PLineCost = Times(BigInteger::Pow(base.cureP, level) * base.CoreCost / BigInteger::Pow(kOne, level),
+    state.PLineCost = Times(BigInteger::Pow(base.cureP, level) * base.CoreCost / BigInteger::Pow(kFactorOne, level),
                             state.PLineCostDiscute);
     state.PLinePrics = Times(BigInteger(base.CorePrice) * (level + state.PExcuLineLevel), state.PLinePricsPorfit);
 }

@@ -20,9 +20,9 @@ Ref<ParticleSystem> AddEffect(std::string_view path, const Ref<Node>& parent) {
 
 }  // namespace
 
-StaffFigure::StaffFigure(const Ref<Node>& holder, const Prefab& figure, std::string_view idleEffect)
+StaffFigure::StaffFigure(const Ref<Node>& holder, const Prefab& figure)
     : m_Holder(holder), m_Human(figure.Instantiate<HumanRandomAction>(holder)) {
-    AddEffect(idleEffect, m_Human->GetNode())->Play();
+    AddEffect("Prefabs/Effects/Idle", m_Human->GetNode())->Play();
     m_LevelUp = AddEffect("Prefabs/Effects/LevelUp", m_Human->GetNode());
     m_Arrival = AddEffect("Prefabs/Effects/Appear", holder);
 }

@@ -11,8 +11,7 @@ class Prefab;
 class StaffFigure {
 public:
     StaffFigure() = default;
-    /// `idleEffect` is the path of what glitters around it.
-    StaffFigure(const Ref<Node>& holder, const Prefab& figure, std::string_view idleEffect);
+    StaffFigure(const Ref<Node>& holder, const Prefab& figure);
 
     explicit operator bool() const { return static_cast<bool>(m_Holder); }
     const Ref<Node>& Holder() const { return m_Holder; }

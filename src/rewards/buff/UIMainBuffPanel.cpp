@@ -38,8 +38,6 @@ constexpr std::array kGifts{Gift{"BackGroup/Reward", 2, 5, &GameState::x3bufFrec
                             Gift{"BackGroup/Reward2", 4, 5, &GameState::x3bufFreceiveNum2},
                             Gift{"BackGroup/Reward3", kTrackLength, 10, &GameState::x3bufFreceiveNum3}};
 
-float SecondsLeft() { return GameDataUtils.m_buffNodeList.at(0).at(kBuffId).Duration; }
-
 std::string EventName(std::string_view step) { return fmt::format("profit{}x_{}", Game().MainBuffMul, step); }
 
 /// The first event world reports `inEventWorld`, if there is one.
@@ -57,8 +55,8 @@ void ReportDuration(float seconds) {
 void ADDBuff() {
     GameController::PlaySound("sfx_VideoMultiplierActive");
     MapRoot::Instance()->AddDefineBuff(kBuffId, Game().MainBuffMul, kAllLines, kSecondsPerVideo, true, true);
-    GameDataUtils.m_MainBuffMaxTime = SecondsLeft();
-    ReportDuration(SecondsLeft());
+    GameDataUtils.m_MainBuffMaxTime = MapRoot::AdsBuffSeconds();
+    ReportDuration(MapRoot::AdsBuffSeconds());
 }
 
 /// Reports the day's videos before this one.
@@ -91,13 +89,13 @@ void UIMainBuffPanel::OnExitMoveType() {
 void UIMainBuffPanel::OpenUpdatePanelInfo() {
     Report("win_appear", "event_profit3x_win_appear");
     Scheduler().Loop({this, &UIMainBuffPanel::LoopUpdateBuffTimeAndADSStatText}, 1, kDisplayTimer);
-    ShowPatron(SecondsLeft() > 0);
+    ShowPatron(MapRoot::AdsBuffSeconds() > 0);
     const bool isReported = Game().MainBuffMul == 4 || !GameDataUtils.IsEventWorld();
     if (VideoOffer::CheckOnOpening() && isReported) GameController::GAEventNoKey(EventName("icon_show"));
 }
 
 void UIMainBuffPanel::LoopUpdateBuffTimeAndADSStatText() {
-    const double CurrentBuffTime = SecondsLeft();
+    const double CurrentBuffTime = MapRoot::AdsBuffSeconds();
     const bool running = CurrentBuffTime >= 1;
     const std::string banner = GameDataUtils.GetUnitLanguageStr(running ? "3XBuffOnEnable" : "Get3XBuff");
     SetText("BackGroup/BannerText", Strings::Format(banner, Game().MainBuffMul));

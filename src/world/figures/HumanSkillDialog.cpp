@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "framework/widgets/ImageGrey.h"
 #include "game/controller/GameController.h"
+#include "production/views/LineLooks.h"
 #include "state/GameDataUtils.h"
 #include "world/figures/HumanRandomAction.h"
 #include "world/hub/MapRoot.h"
@@ -27,11 +28,7 @@ constexpr float ContentMaxWidth = 500;
 
 std::string SkillText(std::string_view key) { return GameDataUtils.GetUnitLanguageStr(key, LanugageChunk::VIPSkill); }
 
-std::string LineName(int line) {
-    if (line < 0) return "";
-    const int world = GameController::ChangedToZero(GameDataUtils.worldType);
-    return GameDataUtils.GetUnitLanguageStr(Strings::Format("props_{0}_{1}", world, line + 1), LanugageChunk::propsStr);
-}
+std::string LineName(int line) { return line < 0 ? "" : LineLooks::Name(line); }
 
 void ShowEffect(const Ref<ParticleSystem>& effect, bool show) {
     effect->SetActive(show);

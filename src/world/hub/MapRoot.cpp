@@ -27,7 +27,7 @@ void SendScores() {
     if (!state.IsEventWorld()) Sdk().SendRankingList(state.CurrentWorld, state.GetProductionTotalLevel());
     Sdk().SendRankingList(kMoneyBoard, state.GetRichFraction(state.m_TotalMoney));
     if (state.IsMainWorld()) {
-        Sdk().SendRankingList(kFameBoard, state.GetRichFraction(state.m_CurrentPrestige + state.m_ExtraPrestige));
+        Sdk().SendRankingList(kFameBoard, state.GetRichFraction(GameController::TotalPrestige()));
     }
 }
 

@@ -83,8 +83,10 @@ public:
     void LoopCacualteBuffState();
     /// Sets the shop's multiplier of all lines.
     static void AddProfitMulAllLine(int multiple);
-    /// The buff's record on line 0 stands for the whole world.
-    static bool IsAdsBuffRunning();
+    /// Sets the fame's multiplier of all lines, from the fame held and its conversion.
+    static void SendFameFactor();
+    /// What is left of the video buff.
+    static float AdsBuffSeconds();
 
     /// Buff events start as a copy of this, so that a purchase of many upgrades can set IsBuyAll.
     CEventObj cEventObj;
@@ -117,6 +119,7 @@ public:
     void ReduceAllBuffTime(int64_t seconds);
     /// Moves every line's cycle on, and gives what the lines earned.
     static BigInteger CaculateOfflineMoney(int64_t seconds);
+    /// Ages an event world's gift pack. Nothing calls it: the top bar works that time out from the event's.
     static void ReduceGiftBagTime(int64_t seconds);
     /// What the lines earn in that time, without the video buff.
     static BigInteger CaculateBoosterReward(int seconds);
@@ -131,7 +134,7 @@ public:
     bool AssetsLevelUp(PermanentProps asset);
     /// The buff id for a kind of equipment; empty for an unknown one.
     static std::string BaseAssetStrIdGetBuffStr(std::string_view buffType);
-    /// Draws a "Free", "Regular" or "Deluxe" chest's items, adds them to the inventory and gives them.
+    /// Draws a "Free", "Regular" or "Deluxe" chest's items, adds them to the inventory, shows them and gives them.
     std::vector<ChestRewaradItem> OpenChestGetReward(std::string_view chestType);
     /// Takes up a chest's odds. An unknown type keeps those of the chest before.
     void CountChestChance(std::string_view chestType);
@@ -277,7 +280,6 @@ private:
     static void MatchFactorsToTimedBuffs();
     /// Nothing for a buff without an icon, nor, with `unlessShown`, for one that had its icon in this scene.
     void ShowBuffIcon(int line, const std::string& recordId, bool unlessShown);
-    static void SendFameFactor();
     static int SkillCount();
 
     /// The income per second of the open lines.

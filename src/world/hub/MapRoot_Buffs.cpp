@@ -1,8 +1,8 @@
 #include "engine/core/Log.h"
 #include "framework/events/CEventMonitor.h"
 #include "game/controller/GameController.h"
+#include "state/Factors.h"
 #include "state/GameDataUtils.h"
-#include "world/hub/Factors.h"
 #include "world/hub/MapRoot.h"
 
 namespace {
@@ -185,8 +185,7 @@ void MapRoot::ShowBuffIcon(int line, const std::string& recordId, bool unlessSho
     const auto icon = std::find(buffIconStrArray.begin(), buffIconStrArray.end(), recordId);
     if (icon == buffIconStrArray.end()) return;
     const bool wasShown = std::exchange(isAlreadyCreatBuffIcon.at(line)[icon - buffIconStrArray.begin()], true);
-    if (wasShown && unlessShown) return;
-    if (GameController::_instance) Game().OpenProductLineBuffIcon(line, recordId);
+    if (!wasShown || !unlessShown) Game().OpenProductLineBuffIcon(line, recordId);
 }
 
 void MapRoot::BuffOverDepachEvent(const std::string& buffId, int line) {
@@ -244,7 +243,11 @@ void MapRoot::MatchFactorsToTimedBuffs() {
     }
 }
 
-bool MapRoot::IsAdsBuffRunning() { return FindRunning(0, kAdsBuff) != nullptr; }
+float MapRoot::AdsBuffSeconds() {
+    // The record on line 0 stands for the whole world.
+    const BaseBuff* buff = FindRunning(0, kAdsBuff);
+    return buff ? buff->Duration : 0;
+}
 
 void MapRoot::AddProfitMulAllLine(int multiple) {
     BigInteger total = multiple;
@@ -253,7 +256,7 @@ void MapRoot::AddProfitMulAllLine(int multiple) {
 }
 
 void MapRoot::SendFameFactor() {
-    const BigInteger fame = GameDataUtils.m_CurrentPrestige + GameDataUtils.m_ExtraPrestige;
+    const BigInteger fame = GameController::TotalPrestige();
     Events::DisPatchEvent("CoverAllProfitMul",
                           {.ADDProfit = fame * GameDataUtils.m_PrestigeConversionProfitMul + kFactorOne,
                            .ADDProfitType = "PrestigeProfit"});

@@ -205,8 +205,7 @@ int MapRoot::stepIsFinish(GuideType guide) {
 }
 
 bool MapRoot::IsCanOpenFameUpgade() {
-    const BigInteger everEarned =
-        GameDataUtils.m_CurrentPrestige + GameDataUtils.m_ExtraPrestige + GameDataUtils.m_UseEndPrestige;
+    const BigInteger everEarned = GameController::TotalPrestige() + GameDataUtils.m_UseEndPrestige;
     return GameController::CurrentWorldIsNewWorld() || everEarned >= kFameForUpgrades;
 }
 

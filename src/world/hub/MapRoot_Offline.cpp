@@ -69,5 +69,5 @@ BigInteger MapRoot::IncomePerSecond(bool alwaysFirstLine) {
 }
 
 BigInteger MapRoot::WithoutAdsBuff(const BigInteger& reward) {
-    return IsAdsBuffRunning() ? reward / kAdsBuffDivisor : reward;
+    return AdsBuffSeconds() > 0 ? reward / kAdsBuffDivisor : reward;
 }

@@ -2,8 +2,8 @@
 #include "engine/core/Random.h"
 #include "framework/events/CEventMonitor.h"
 #include "game/controller/GameController.h"
+#include "state/Factors.h"
 #include "state/GameDataUtils.h"
-#include "world/hub/Factors.h"
 #include "world/hub/MapRoot.h"
 
 namespace {
@@ -157,6 +157,6 @@ std::vector<ChestRewaradItem> MapRoot::OpenChestGetReward(std::string_view chest
         Log::Info("新手引导保底启动!");
     }
     for (const ChestRewaradItem& item : items) AddToInventory(item);
-    if (GameController::_instance) Game().OpenShowRewardItemPanel(items);
+    Game().OpenShowRewardItemPanel(items);
     return items;
 }

@@ -1,6 +1,7 @@
 #include "framework/events/CEventMonitor.h"
 #include "game/controller/GameController.h"
 #include "state/GameDataUtils.h"
+#include "upgrades/UpgradeTargets.h"
 #include "world/hub/MapRoot.h"
 
 namespace {
@@ -10,8 +11,6 @@ using Stage = MapRoot::RedPointStage;
 /// The dots of the bottom menu, and those of the upgrade panel's tabs.
 constexpr char kMenuDot[] = "CheckVipMenuRedPointState";
 constexpr char kTabDot[] = "CheckTopRedPoint";
-/// An event world's lines above this one are locked until they are granted.
-constexpr int kLastJuniorLine = 4;
 
 void SetDot(const char* dot, const char* type, bool on) {
     Events::DisPatchEvent(dot, {.isOpenRedPoint = on, .RedPointType = type});
@@ -32,11 +31,6 @@ bool HasReminder(const std::vector<Stage>& stages) {
 
 void MarkSeen(std::vector<Stage>& stages) {
     std::replace(stages.begin(), stages.end(), Stage::Reminder, Stage::AlreadyReminder);
-}
-
-bool IsForLockedLine(const VipUpgradeData& manager) {
-    return GameDataUtils.IsEventWorld() && !GameDataUtils.isPurchaseSeniorProductionLine &&
-           manager.vipTargetProductID > kLastJuniorLine;
 }
 
 }  // namespace
@@ -61,7 +55,8 @@ MapRoot::QuickBuy MapRoot::checkQuickBuyVip() {
     affordable.clear();
     BigInteger total;
     for (size_t row = 0; row < managers.size(); ++row) {
-        if (GameDataUtils.PlayerUpgradeData.HadBoughtVipUpgrade.at(row) || IsForLockedLine(managers[row])) continue;
+        if (GameDataUtils.PlayerUpgradeData.HadBoughtVipUpgrade.at(row)) continue;
+        if (UpgradeTargets::IsOutOfReach(managers[row].vipTargetProductID)) continue;
         const BigInteger& price = managers[row].Price;
         if (!GameController::EnoughMoney(price)) break;
         if (GameController::EnoughMoney(total + price)) {
@@ -100,7 +95,7 @@ MapRoot::QuickBuy MapRoot::CheckQuickBuyFame() {
     auto& affordable = GameDataUtils.FameCanQuickBuyList;
     affordable.clear();
     // Spending fame lowers profit, so only upgrades that each cost a hundredth of it at most are suggested.
-    const BigInteger budget = (GameDataUtils.m_CurrentPrestige + GameDataUtils.m_ExtraPrestige) / 100;
+    const BigInteger budget = GameController::TotalPrestige() / 100;
     BigInteger total;
     for (size_t row = 0; row < upgrades.size(); ++row) {
         if (GameDataUtils.PlayerUpgradeData.HadBoughtFameUpgrade.at(row)) continue;

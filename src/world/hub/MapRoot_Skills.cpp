@@ -1,7 +1,7 @@
 #include "engine/core/Log.h"
 #include "framework/events/CEventMonitor.h"
+#include "state/Factors.h"
 #include "state/GameDataUtils.h"
-#include "world/hub/Factors.h"
 #include "world/hub/MapRoot.h"
 
 namespace {

@@ -47,8 +47,7 @@ void LineFigures::Init(int line, const Prefab& holder) {
 }
 
 void LineFigures::InitVIP() {
-    m_Manager = {vipParent.Instantiate(HumanGroup), LoadFigure(fmt::format("VIP{}", m_Line + 1)),
-                 "Prefabs/Effects/Idle"};
+    m_Manager = {vipParent.Instantiate(HumanGroup), LoadFigure(fmt::format("VIP{}", m_Line + 1))};
     m_Manager.Holder()->SetName("VIPPointer");
     m_Manager.Human()->InitHumanState(false);
     m_Manager.BindSkill(m_Line);
@@ -59,7 +58,8 @@ void LineFigures::UpdateHumanCreateState() {
     const ProductionData& line = GameDataUtils.m_ProductionData.at(m_Line);
     if (!line.Active) return;
 
-    const int managerLevel = GameDataUtils.PlayerUpgradeData.VipCurrentLevel.at(m_Line + PlayerUpgradeData::kTargetOffset);
+    const int managerLevel =
+        GameDataUtils.PlayerUpgradeData.VipCurrentLevel.at(m_Line + PlayerUpgradeData::kTargetOffset);
     const auto workers = static_cast<size_t>(std::max(managerLevel / 2, 0));
     while (humanManagerList.size() < std::min(workers, maxLineHumanNum)) AddWorker();
 
@@ -122,7 +122,7 @@ void LineFigures::UpdateCounselor() {
     if (level <= 0) return;
 
     const bool arriving = !m_Counselor;
-    if (arriving) m_Counselor = {vipParent.Instantiate(HumanGroup), LoadFigure("Counselor"), "Prefabs/Effects/Idle"};
+    if (arriving) m_Counselor = {vipParent.Instantiate(HumanGroup), LoadFigure("Counselor")};
     HumanRandomAction& counselor = *m_Counselor.Human();
     counselor.productionLineID = m_Line;
     counselor.counselorLevel = level;

@@ -16,6 +16,7 @@
 #include "production/views/row/LineFigures.h"
 #include "state/GameDataUtils.h"
 #include "state/SplitBigIntegerText.h"
+#include "upgrades/UpgradeTargets.h"
 #include "world/camera/CameraControllerTest.h"
 
 REGISTER_COMPONENT(UIProductionLineItem);
@@ -348,7 +349,7 @@ void UIProductionLineItem::SwitchLockMask(bool active) {
 
 void UIProductionLineItem::PurchasePanelState() {
     if (!GameDataUtils.IsEventWorld()) return;
-    Find("PurchasePanel")->SetActive(ItemData.ID >= kFirstSeniorLine && !GameDataUtils.isPurchaseSeniorProductionLine);
+    Find("PurchasePanel")->SetActive(UpgradeTargets::IsOutOfReach(ItemData.ID));
 }
 
 void UIProductionLineItem::RebirthUpdateProductionLineUI() { m_Decorations->InitFloorIndexSprite(); }

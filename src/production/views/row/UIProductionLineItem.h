@@ -19,9 +19,6 @@ class Text;
 /// Attributes: UnlockTextCommon and UnlockTextGrey, the colours of a quantity tag that can and cannot be paid.
 class UIProductionLineItem : public Component {
 public:
-    /// In an event world, this line and those above it are covered until they have been granted.
-    static constexpr int kFirstSeniorLine = 5;
-
     void Load(Properties& properties) override;
     void Awake() override;
 

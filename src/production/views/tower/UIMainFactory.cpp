@@ -299,7 +299,7 @@ void UIMainFactory::CreateRoofManager(size_t index) {
     holder->SetName(kind.holder);
     holder->SetWorldPosition(m_CurrentTowerTopRect->Find("VIPPoint")->WorldPosition());
 
-    m_RoofManagers[index] = {holder, m_RoofFigures[index], "Prefabs/Effects/Idle"};
+    m_RoofManagers[index] = {holder, m_RoofFigures[index]};
     const Ref<HumanRandomAction> human = m_RoofManagers[index].Human();
     human->RandomInitPos();
     Scheduler().Schedule({human, [human] { human->InitHumanState(true); }}, 1, kind.timer);
