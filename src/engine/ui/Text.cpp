@@ -92,6 +92,8 @@ const TextLayout& Text::Layout() const {
 
 Vec2 Text::PreferredSize() const { return Layout().size; }
 
+float Text::FittedFontSize() const { return Layout().fontSize; }
+
 bool Text::Overflows() const { return Layout().overflows; }
 
 bool Text::HasMissingGlyph() const {

@@ -39,6 +39,8 @@ public:
 
     /// The size of the text as it is laid out now.
     Vec2 PreferredSize() const;
+    /// The font size after shrinking.
+    float FittedFontSize() const;
     /// True when it does not fit even at its smallest size.
     bool Overflows() const;
     bool HasMissingGlyph() const;
