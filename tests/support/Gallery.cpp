@@ -11,6 +11,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "events/schedule/ActivityController.h"
+#include "framework/events/CEventMonitor.h"
 #include "framework/panels/PanelManager.h"
 #include "game/controller/GameController.h"
 #include "state/GameDataUtils.h"
@@ -30,6 +31,7 @@ void GoHome(HeadlessGame& game) {
         Game().CloseCurrentPanelNotAnim();
         game.RunFrames(1);
     }
+    Events::DisPatchEvent("CloseMenuButtonDynamic");
 }
 
 /// A player who has everything unlocked and shops open in `tour.world`, while that world's festival runs.

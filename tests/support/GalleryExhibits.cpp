@@ -1,14 +1,15 @@
 // What the gallery shows: a line for each panel, and one more for each of its tabs and notable states.
 
-#include "engine/core/Resources.h"
+#include "engine/ui/Text.h"
+#include "framework/events/CEventMonitor.h"
 #include "framework/events/CEventObj.h"
+#include "framework/panels/PanelManager.h"
 #include "game/controller/GameController.h"
 #include "mainscreen/hud/UIFixedUIMain.h"
 #include "social/mail/ServerMailController.h"
 #include "state/GameDataUtils.h"
 #include "support/Gallery.h"
 #include "support/HeadlessGame.h"
-#include "world/camera/CameraControllerTest.h"
 #include "world/hub/MapRoot.h"
 
 namespace Gallery {
@@ -34,6 +35,17 @@ Step Do(std::function<void()> action) {
 
 Step Tap(const char* path) {
     return [=](HeadlessGame& game) { game.Tap(path); };
+}
+
+/// Taps the middle of the screen until something shows.
+Step TapUntil(const char* path) {
+    return [=](HeadlessGame& game) {
+        for (int taps = 0; taps < 80 && !game.Visible(path); ++taps) {
+            game.Tap(Vec2{540, 960});
+            game.Wait(0.25f);
+        }
+        game.Require(path);
+    };
 }
 
 Step Pause(float seconds) {
@@ -83,8 +95,11 @@ void FillInventory(HeadlessGame& game) {
     }
 }
 
-void OpenFirstMail() {
-    Game().OpenMailNewsPanel(Game().uIMailShowNewPanel, ServerMailController::Instance().mailDataDict.begin()->first);
+Step Mail(int row) {
+    return Do([=] {
+        const auto mail = std::next(ServerMailController::Instance().mailDataDict.begin(), row);
+        Game().OpenMailNewsPanel(Game().uIMailShowNewPanel, mail->first);
+    });
 }
 
 void OpenFirstAsset() { Game().OpenAssetsTipsPanel(GameDataUtils.PermanentPropsList.at(0), Game().boosterPanel); }
@@ -111,12 +126,51 @@ Step Spend(const char* purpose, const char* first = "", const char* second = "")
     return Call(&GameController::OpenEnoughtDiamondPanel, purpose, kNothing, kNothing, first, second);
 }
 
-Step Portal(int world) {
+void OpenFullRanking() {
+    GameDataUtils.FBbtnStageIndex = 1;
+    GameDataUtils.FbUserNameStr = "Maximiliane Bellweather";
+    Game().OpenRichRankPanel();
+    GameDataUtils.rankInfoList.clear();
+    for (int place = 1; place <= 12; ++place) {
+        GameDataUtils.rankInfoList.push_back({.rankingIndex = place,
+                                              .nickName = GameDataUtils.randomNameList.at(place),
+                                              .rankingData = 24'000 / place,
+                                              .buildId = 8 / place});
+    }
+    Events::DisPatchEvent("RefreshRank");
+}
+
+void OpenInviteResult() {
+    GameDataUtils.inviteResultList = {{"Amber Otter", ""}, {"Brisk Heron", ""}, {"Cosy Tailor", ""}};
+    Game().OpenInviteResultPanel();
+}
+
+/// The one panel that has no open operation.
+void OpenShareGuide() {
+    Game().m_Pm->OpenPanel<BaseView>("UI_ShareGuidePanel", "Prefabs/UI/Panel/World_0/UI_ShareGuidePanel");
+}
+
+/// Tries every tip on the guide's card, and leaves the one that fits it worst.
+void ShowTightestTip(HeadlessGame& game) {
+    const Ref<Text> card = game.Require("txtGuideTips_Txt")->Get<Text>();
+    std::vector<std::pair<float, std::string>> tips;
+    for (const auto& [key, tip] : GameDataUtils._languageInfor.at(static_cast<size_t>(LanugageChunk::Guide))) {
+        card->SetText(tip);
+        tips.emplace_back(card->Overflows() || card->HasMissingGlyph() ? 0 : card->FittedFontSize(), tip);
+    }
+    card->SetText(std::ranges::min(tips).second);
+}
+
+Step InviteReward(int rung) {
     return Do([=] {
-        const int shown = world == 0 ? 0 : GameDataUtils.m_CurrentActivityID;
-        const auto& pages = GameDataUtils.ActivityPageData;
-        const auto page = std::ranges::find(pages, shown, &ActivityPageConfigs::ActivityID);
-        Game().OpenOtherWorldPanel(shown, page == pages.end() ? "" : page->PanelImgName);
+        Game().OpenGetRewardPanel(Sprite::Load("Sprite/Icons/gift"), GameDataUtils.rewardItemInfoDict.at(rung), {});
+    });
+}
+
+Step Guide(GuideType guide) {
+    return Do([=] {
+        GameDataUtils.GuideProgress(guide).StepIndex = 0;
+        Game().OpenPlayerGuideController(guide);
     });
 }
 
@@ -128,6 +182,7 @@ std::vector<Exhibit> MakeExhibits() {
     const Step boosters = Call(&G::OpenUIBoosterPanel, false, true);
     const Step fame = Tap("btnRebirth");
     const Step inbox = Tap("btnEmail");
+    const Step intro = Call(&G::OpenBeginPanel);
     const auto reward = [](int type, const BigInteger& amount) {
         return Call(&G::OpenGetTimeJumpAndMorePrestigePanel, type, amount, kNothing, -1);
     };
@@ -151,17 +206,16 @@ std::vector<Exhibit> MakeExhibits() {
         {"UI_OfflinePanel", "", kAll, Call(&G::OpenOfflinePanel, 98'049, Fortune()), 1.5f},
         {"UI_OfflinePanel2", "", kAll, Call(&G::OpenOfflinePanel2, Fortune(), 1, 2), 1.5f},
         {"UI_OfflineRewardPanel", "", kAll, Call(&G::OpenOfflineRewardPanel, Fortune(), 1, 4), 1.5f},
-        {"UI_OtherWorldPanel", "festival", kMain, Portal(2)},
-        {"UI_OtherWorldPanel", "home", kFestivals, Portal(0)},
+        {"UI_OtherWorldPanel", "", kMain | kFestivals, Tap("btn_OtherWorld")},
         {"UI_SkillHelpPanel", "", kCaves, Call(&G::OpenSkillHelpPanel)},
         {"UI_UFOAngelPanel", "", kAll, Call(&G::OpenUIUFOAngelPanel)},
         {"UI_UFOAdsPanel", "", kAll, Call(&G::OpenUIUFOADSPanel, Fortune(), Vec2{})},
 
         // Upgrades and rebirth
         {"UI_UpgradePanel", "managers", kAll, upgrades >> Tap("btnVip")},
-        {"UI_UpgradePanel", "fame", kAll, upgrades >> Tap("btnPR")},
+        {"UI_UpgradePanel", "fame", kHomelands, upgrades >> Tap("btnPR")},
         {"UI_UpgradePanel", "counselors", kAll, upgrades >> Tap("btnCounselor")},
-        {"UI_UpgradePanelConfirmFameCostPanel", "", kAll, upgrades >> Call(&G::OpenConfirmFameCostPanel, 0, Fortune())},
+        {"UI_UpgradePanelConfirmFameCostPanel", "", kHomelands, upgrades >> Call(&G::OpenConfirmFameCostPanel, 0, BigInteger(300'000))},
         {"UI_UpgradePanelConfirmBuyCounselor", "", kAll, upgrades >> Call(&G::OpenUIUpgradePanelConfirmBuyCounselor, 1)},
         {"UI_UpgradeNotEnoughtTicket", "", kAll, Call(&G::OpenUIUpgradeNotEnoughtTicket)},
         {"UI_ExchangeGoldTicketPanel", "", kAll, Call(&G::OpenExchangeGoldTicketPanel)},
@@ -185,11 +239,14 @@ std::vector<Exhibit> MakeExhibits() {
         {"UI_BoosterPanel", "boosters", kAll, boosters},
         {"UI_BoosterPanel", "boosters-end", kAll, boosters >> Scroll(-30)},
         {"UI_BoosterPanel", "chests", kMain, boosters >> Tap("btnTreasure")},
+        {"UI_BoosterPanel", "chest-help", kMain, boosters >> Tap("btnTreasure") >> Tap("btnShowExplain")},
+        {"UI_BoosterPanel", "no-equipment", kMain, boosters >> Tap("btnAsset")},
         {"UI_ConfirmBuyBoosterPanel", "time", kAll, boosters >> Booster(2)},
-        {"UI_ConfirmBuyBoosterPanel", "multiplier", kAll, boosters >> Booster(6)},
+        {"UI_ConfirmBuyBoosterPanel", "multiplier", kHomelands, boosters >> Booster(6)},
         {"UI_GetMoreChestPanel", "", kMain, boosters >> Do([] { Game().OpenGetMoreChestPanel(Game().boosterPanel); })},
         {"UI_PropsListPanel", "empty", kAll, Call(&G::OpenPropsView)},
-        {"UI_OpenChestShowRewardPanel", "", kMain, Do(OpenChest), 3},
+        {"UI_OpenChestShowRewardPanel", "", kMain, Do(OpenChest) >> Pause(1), 0.5f},
+        {"UI_OpenChestShowRewardPanel", "all", kMain, Do(OpenChest) >> TapUntil("btnContinue"), 2},
         {"UI_PropsListPanel", "", kMain, FillInventory >> Call(&G::OpenPropsView)},
         {"UI_BoosterPanel", "equipment", kMain, FillInventory >> boosters >> Tap("btnAsset")},
         {"UI_AssetsTipsPanel", "", kMain, FillInventory >> boosters >> Do(OpenFirstAsset)},
@@ -202,6 +259,7 @@ std::vector<Exhibit> MakeExhibits() {
         {"UI_TurntableRewardPanel", "video", kMain, Call(&G::OpenAdsTimeJumpRewardPanel, 30)},
         {"UI_TreasureHuntWindow", "", kHomelands, Call(&G::OpenTreasureHuntWindow)},
         {"UI_TreasureHuntHelpPanel", "", kMain, Call(&G::OpenTreasureHuntHelpPanel)},
+        {"UI_TreasureHuntHelpPanel", "second", kMain, Call(&G::OpenTreasureHuntHelpPanel) >> Tap("NextButton")},
         {"UI_TreasureHuntPanel", "", kHomelands, Call(&G::OpenTreasureHuntPanel) >> Pause(1) >> Tap("Cell6") >> Tap("Cell11")},
 
         // Festivals, the pass and promotions
@@ -227,9 +285,10 @@ std::vector<Exhibit> MakeExhibits() {
 
         // Mail and the shop
         {"UI_MailShowNewPanel", "", kAll, inbox},
-        {"UI_MailNewsPanel", "", kAll, inbox >> Do(OpenFirstMail)},
+        {"UI_MailNewsPanel", "", kAll, inbox >> Mail(0)},
+        {"UI_MailNewsPanel", "time", kMain, inbox >> Mail(1)},
+        {"UI_MailNewsPanel", "link", kMain, inbox >> Mail(2)},
         {"UI_DiamondShopPanel", "", kAll, Call(&G::OpenDiamondShopPanel)},
-        {"UI_DiamondShopPanel", "end", kMain, Call(&G::OpenDiamondShopPanel) >> Scroll(-30)},
         {"UI_GetDiamondPanel", "", kMain, Call(&G::OpenGetDiamondPanel, 1200, 3, kNothing)},
         {"UI_GetLittleDiamondPanel", "", kMain, Call(&G::OpenUIGetLittleDiamondPanel, 3, 10)},
         {"UI_CommonPack", "starter", kMain, Call(&G::OpenUICommonPack_Mono, 10001)},
@@ -238,16 +297,37 @@ std::vector<Exhibit> MakeExhibits() {
         {"UI_CommonPack", "festival", kFestivals, Call(&G::OpenUICommonPack_Mono, 30001)},
         {"UI_RandomScreenAdsPanel", "", kMain, Call(&G::OpenRandomScreenAdsPanel, 0)},
 
+        // Ranking, invitations and sharing
+        {"UI_RichRankPanel", "signed-out", kHomelands, Call(&G::OpenRichRankPanel)},
+        {"UI_FriendInvitePanel", "", kMain, Call(&G::OpenFriendInvitePanel)},
+        {"UI_InviteResultPanel", "", kMain, Do(OpenInviteResult)},
+        {"UI_GetRewardPanel", "diamonds", kMain, InviteReward(1)},
+        {"UI_GetRewardPanel", "equipment", kMain, InviteReward(5)},
+        {"UI_RichRankPanel", "", kHomelands, Do(OpenFullRanking)},
+        {"UI_PlayerSharePanel", "", kAll, Call(&G::OpenPlayerSharePanel)},
+        {"UI_ShareGuidePanel", "", kMain, Do(OpenShareGuide)},
+        {"UI_CashSharePanel1_1", "", kMain, Call(&G::OpenUICashSharePanel1_1, 9)},
+        {"UI_CashSharePanel1_2", "", kMain, Call(&G::OpenUICashSharePanel1_2, 10)},
+        {"UI_CashSharePanel2", "", kMain, Call(&G::OpenUICashSharePanel2, 11)},
+        {"UI_CashSharePanel3", "", kMain, Call(&G::OpenUICashSharePanel3, 13)},
+        {"UI_ManagerSharePanel", "", kMain, Call(&G::OpenUIManagerSharePanel, 1, 1)},
+        {"UI_ManagerSharePanel", "", kCaves, Call(&G::OpenUIManagerSharePanel, 5, 1)},
+
         // What changes the home screen, and the shows
+        {"GuidanceMaskUI", "", kMain, Do([] { Game().OpenGuidanceMask(Game().FixedUIMain->TurntableButtonRect(), {}); }), 1},
         {"UI_FixedUIMain", "notices", kAll, Do(ShowEveryNotice), 2},
         {"UI_FixedUIMain", "building", kHomelands, Do(AnnounceBuilding)},
         {"UI_MainFactory", "cellar", kHomelands, Pause(2) >> Tap("ToUnderGroupButton"), 2},
         {"UI_MainFactory", "roof", kAll, Do([] { if (Game().IsInUnderground()) Game().ChangeTheViewToTarget(false); }) >> Scroll(60), 2},
-        {"UI_CheckNetWorkPanel", "", kMain, Call(&G::OpenCheckNetWorkPanel, CDType::EndEnum, kNothing, Callback<int64_t>()), 0},
+        {"UI_CheckNetWorkPanel", "", kMain, Call(&G::OpenCheckNetWorkPanel, CDType::EndEnum, kNothing, Callback<int64_t>()), 0.3f},
         {"UI_ChangeTowerAnimPanel", "", kMain, Call(&G::OpenChangeTowerAnimPanel, kNothing, kNothing), 0.3f},
         {"UI_ReSetAnimPanel", "", kAll, Call(&G::OpenReSetAnimPanel, kNothing, true), 1.5f},
         {"UI_ChangeWorldPanel", "", kAll, Call(&G::OpenChangeWorldPanel, 0, true, 0.0f, true), 0.4f, kLasting},
-        {"UI_BeginPanel", "", kMain, Call(&G::OpenBeginPanel), 3, kLasting},
+        {"PlayerGuideController", "", kMain, Guide(GuideType::turntable) >> Pause(1) >> ShowTightestTip, 0.5f, kLasting},
+        {"UI_BeginPanel", "heyday", kMain, intro, 2},
+        {"UI_BeginPanel", "crisis", kMain, intro >> TapUntil("Mov_2"), 2},
+        {"UI_BeginPanel", "handover", kMain, intro >> TapUntil("Mov_3"), 2},
+        {"UI_BeginPanel", "dawn", kMain, intro >> TapUntil("Mov_4"), 2, kLasting},
     };
     // clang-format on
 }

@@ -11,10 +11,13 @@ namespace {
 constexpr float kLineHeight = 1.24f;
 constexpr float kShrinkStep = 0.96f;
 constexpr float kFitTolerance = 0.5f;
+/// In ems.
+constexpr float kBalancePrecision = 0.5f;
 constexpr char32_t kReplacement = U'?';
 constexpr std::string_view kColorOpen = "<color=";
 constexpr std::string_view kColorClose = "</color>";
-constexpr std::u32string_view kNeverStartsLine = U"、。，．！？：；）」』】》…ー々ぁぃぅぇぉっゃゅょァィゥェォッャュョ%!?,.:;)";
+constexpr std::u32string_view kNeverStartsLine =
+    U"、。，．！？：；）」』】》…ー々ぁぃぅぇぉっゃゅょァィゥェォッャュョ%!?,.:;)";
 constexpr std::u32string_view kNeverEndsLine = U"（「『【《(";
 
 /// Takes one character off the front of UTF-8 text.
@@ -64,7 +67,8 @@ TextLayout::TextLayout(std::string_view text, const Style& style, Vec2 box) : fo
     }
 
     const auto arrange = [&](bool wraps) {
-        const bool wordsWhole = BreakLines(wraps ? (box.x + kFitTolerance) / fontSize : std::numeric_limits<float>::max());
+        const bool wordsWhole =
+            BreakLines(wraps ? (box.x + kFitTolerance) / fontSize : std::numeric_limits<float>::max());
         lineHeight = fontSize * kLineHeight * style.lineSpacing;
         size = {std::ranges::max(lines, {}, &Line::width).width * fontSize, fontSize + lineHeight * (lines.size() - 1)};
         overflows = !wordsWhole || (box.x > 0 && size.x > box.x + kFitTolerance) ||
@@ -76,6 +80,21 @@ TextLayout::TextLayout(std::string_view text, const Style& style, Vec2 box) : fo
     }
     // Where there is room for one line only, too wide reads better than too high.
     if (overflows && box.y > 0 && box.y < fontSize + lineHeight) arrange(false);
+
+    if (wraps && !overflows && lines.size() > 1) {
+        Balance();
+        size.x = std::ranges::max(lines, {}, &Line::width).width * fontSize;
+    }
+}
+
+void TextLayout::Balance() {
+    const size_t lineCount = lines.size();
+    float wide = std::ranges::max(lines, {}, &Line::width).width;
+    for (float narrow = wide / 2; wide - narrow > kBalancePrecision;) {
+        const float middle = (narrow + wide) / 2;
+        (BreakLines(middle) && lines.size() == lineCount ? wide : narrow) = middle;
+    }
+    BreakLines(wide);
 }
 
 bool TextLayout::CanBreakBefore(size_t index) const {

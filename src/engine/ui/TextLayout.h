@@ -41,5 +41,7 @@ struct TextLayout {
 private:
     /// False when a word had to be split.
     bool BreakLines(float maxWidth);
+    /// Narrows the lines as far as their number allows, so that no word is left alone on the last.
+    void Balance();
     bool CanBreakBefore(size_t index) const;
 };

@@ -16,8 +16,8 @@ constexpr char kEntrance[] = "TopPanel/RightButtonIconGrid/GameEventButton";
 constexpr char kOtherWorld[] = "TopPanel/RightButtonIconGrid/btn_OtherWorld";
 constexpr char kMissions[] = "TopPanel/RightButtonIconGrid/MissionButton";
 constexpr char kRanking[] = "TopPanel/RightButtonIconGrid/RankingButton";
-constexpr char kBattlePass[] = "TopPanel/BattlePassBtn";
-constexpr char kBattlePassHint[] = "TopPanel/BattlePassBtn/img_Hint";
+constexpr char kBattlePass[] = "TopPanel/RightButtonIconGrid/BattlePassBtn";
+constexpr char kBattlePassHint[] = "TopPanel/RightButtonIconGrid/BattlePassBtn/img_Hint";
 
 constexpr float kEventTickSeconds = 0.5f;
 

@@ -12,6 +12,7 @@ REGISTER_COMPONENT(LanguageItem);
 void LanguageItem::SetItem(int index, const Sprite& flag) {
     languageIndex = index;
     Find<Text>("iconBG/Type")->SetText(GameState::LanguageType.at(index));
+    Find<Text>("iconBG/Name")->SetKey("LanguageName_" + GameState::LanguageType.at(index));
     Find<Image>("iconBG/icon")->SetSprite(flag);
     SelectOn();
 }

@@ -12,7 +12,7 @@ REGISTER_COMPONENT(UISetLanguagePanel);
 namespace {
 
 /// From the left entry of a pair, to run under both.
-constexpr Vec2 kSeparatorPosition{175, -70};
+constexpr Vec2 kSeparatorPosition{195, -70};
 
 }  // namespace
 

@@ -10,6 +10,7 @@
 #include "social/mail/MailContent.h"
 #include "social/mail/ServerMailController.h"
 #include "social/mail/UIMailShowNewPanel.h"
+#include "state/GameDataUtils.h"
 
 REGISTER_COMPONENT(UIMailNewsPanel);
 
@@ -20,6 +21,15 @@ constexpr size_t kSlotCount = 4;
 /// Where the action button makes room for the delete button.
 constexpr float kActionAsideX = 128;
 
+std::string NameOf(const RewardDateEmail& reward) {
+    const std::string& type = reward.RewardType;
+    return GameDataUtils.GetUnitLanguageStr(type == "Diamond"      ? "Crystal"
+                                            : type == "GoldTicket" ? "GoldTickets"
+                                            : type == "TimeJump"   ? "event_timeJump"
+                                            : type == "Asset"      ? "Assets"
+                                                                   : "Power-Up");
+}
+
 void FillSlot(const Node& slot, size_t number, const RewardDateEmail& reward) {
     const Sprite icon = MailContent::IconOf(reward);
     if (!icon) Log::Error("加载图标失败");
@@ -27,7 +37,7 @@ void FillSlot(const Node& slot, size_t number, const RewardDateEmail& reward) {
     slot.Find<Image>("img_Reward")->SetSprite(icon);
     slot.Find<Text>("txt_RewardNum")->SetText(count);
     slot.Find<Text>(fmt::format("txt_RewardInfo{}", number))
-        ->SetText(reward.RewardType == "Multiple" ? "x" + count : reward.RewardType);
+        ->SetText(reward.RewardType == "Multiple" ? "x" + count : NameOf(reward));
 }
 
 }  // namespace
