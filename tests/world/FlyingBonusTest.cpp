@@ -94,6 +94,20 @@ TEST_F(FlyingBonus, TheRatingAndTheShareOffersOpenTheirDialogs) {
     EXPECT_EQ(Earned(), 0);
 }
 
+TEST_F(FlyingBonus, ItComesByItselfInAnEventWorldOnceALineIsOpen) {
+    game.GoToWorld(2);
+    game.Wait(1);
+    Game().ClosePanel("UI_EventDescribePanel");
+    game.Wait(1);
+    GameDataUtils.m_UFOSolotData.at(2).ufoVideoSlot = 0;
+    game.Tap("Line0/LockMask/UnLockButton");
+    ASSERT_TRUE(game.WaitFor([this] { return game.CanTap("ufoItem(Clone)/item"); }, 90));
+    game.Wait(2);
+    const BigInteger before = GameDataUtils.m_CurrentMoney;
+    game.Tap("ufoItem(Clone)/item");
+    EXPECT_GT(GameDataUtils.m_CurrentMoney, before);
+}
+
 TEST_F(FlyingBonus, IgnoredOffersComeBack) {
     Odds().ufoRegularSlot = 1;
     Odds().ufoShareMaxAppear = 1;

@@ -57,6 +57,8 @@ void ChoseTowerPanel::UpdatePanelData() {
     UpdateContent(GameDataUtils.m_CurrentTowerIndex);
 }
 
+void ChoseTowerPanel::closePanel() { Game().CloseCurrentPanel(); }
+
 void ChoseTowerPanel::ShowChoseTowerInfo(const CEventObj& payload) {
     for (const Ref<TowerIconItem>& icon : m_Icons) icon->ShowIcon(icon->CurrentIndex() == payload.TowerIndex);
     UpdateContent(payload.TowerIndex);

@@ -20,6 +20,8 @@ public:
     void UpdateIconItemData();
     /// The same for the cards, selecting the current building.
     void UpdatePanelData();
+    /// Closes the panel on top, which is the info panel while this tab is in use.
+    static void closePanel();
 
 private:
     void ShowChoseTowerInfo(const CEventObj& payload);

@@ -19,6 +19,8 @@ namespace {
 constexpr char kClickClip[] = "ClickUFOAnim";
 /// A flight runs this far to either side of the middle, at most this far above or below it.
 constexpr Vec2 kReach = kScreenSize * Vec2{1.5f, 0.3f};
+/// The reward's label stays this near the middle, so that the screen's edge does not cut it.
+constexpr float kLabelReach = 320;
 /// The kinds with a look of their own, in the order of the last children.
 constexpr std::array<std::string_view, 3> kOwnLooks{"rate", "share", "angel"};
 
@@ -102,7 +104,9 @@ void UFOItem::ClickUFOItem() {
     anItemFly->Stop();
     Game().PlayUFOBurstEffect(m_Node->WorldPosition());
     skeletonGraphic->Get<Animation>()->PlayForward(kClickClip, {this, &UFOItem::closeItem});
-    GrantReward(_stateStr, m_Node->WorldPosition(), m_Node->AnchoredPosition() + Vec2{0, EffectPosOffectY});
+    const Vec2 here = m_Node->AnchoredPosition();
+    const Vec2 label{std::clamp(here.x, -kLabelReach, kLabelReach), here.y + EffectPosOffectY};
+    GrantReward(_stateStr, m_Node->WorldPosition(), label);
 }
 
 void UFOItem::GrantReward(std::string_view kind, Vec2 position, Vec2 labelPosition) {

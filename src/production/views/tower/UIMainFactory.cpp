@@ -19,6 +19,7 @@
 #include "production/views/row/LineFigures.h"
 #include "production/views/row/UIProductionLineItem.h"
 #include "production/views/tower/TimeMachineView.h"
+#include "state/Factors.h"
 #include "state/GameDataUtils.h"
 #include "world/camera/CameraControllerTest.h"
 #include "world/figures/HumanRandomAction.h"
@@ -113,7 +114,7 @@ void UIMainFactory::UpdateItemOBJActive() {
 
 void UIMainFactory::HandleDeveloperKeys() {
     if (Input::KeyPressed("S")) {
-        Events::DisPatchEvent("ADDAllProductionSpeedUp", {.ADDProfit = 2'000'000, .SpeedUpProfit = 0.5f});
+        Events::DisPatchEvent("ADDAllProductionSpeedUp", {.ADDProfit = 2 * kFactorOne, .SpeedUpProfit = 0.5f});
     }
     if (Input::KeyPressed("T")) {
         for (int line = 0; line < kLineCount; ++line)
