@@ -53,8 +53,8 @@ void DBManager::RunLoadPass(Pass pass) {
         {loadNotificationConfig, Pass::StartUp},
         {LoadBigIntIndex, Pass::StartUp},
         {LoadStatisticsData, Pass::StartUp},
-        {[] { LoadProductionNewMathf(GameDataUtils.CurrentWorld); }},
-        {[] { LoadProductionEquation(GameDataUtils.CurrentWorld); }},
+        {LoadProductionNewMathf},
+        {LoadProductionEquation},
         {LoadMissionConfig, Pass::WorldChange},
         {LoadGameEventConfigs, Pass::StartUp},
         {LoadGameEventDisplayConfigs, Pass::StartUp},
@@ -76,11 +76,11 @@ void DBManager::RunLoadPass(Pass pass) {
         {LoadBuffData},
         {LoadVipUpgradeData},
         {LoadFameUpgradeData},
-        {LoadProductionLineCounselorData},
         {LoadPlayerUpgradeData},
         {LoadTowerUnlockInfoData},
         {LoadUnlockTowerData},
         {LoadUFOSlotDataList},
+        {LoadProductionLineCounselorData},
         {LoadBoosterItemDataList},
         {LoadAllPropsConfigs},
         {LoadUserPropsInfor},
@@ -123,6 +123,7 @@ bool DBManager::IsWorldLoaded() { return loadedWorld == GameDataUtils.CurrentWor
 
 void DBManager::SaveData() {
     if (!IsWorldLoaded()) return;
+    SaveGeneralData();
     JsonObject values;
     for (const auto save : {SaveUserData,           SaveActivityData,        SaveActivityMissionData,
                             SaveNetWrokTime,        SaveProductionAllMulDic, SaveUserProductionData,
@@ -135,7 +136,6 @@ void DBManager::SaveData() {
                             SavaCurrentActivityID,  SavaBattlePassMultiple,  SaveBattlePassRewardData}) {
         save(values);
     }
-    SaveGeneralData();
     StoreAll(values);
 }
 

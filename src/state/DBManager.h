@@ -10,6 +10,7 @@
 #include "engine/scene/Component.h"
 
 class Sprite;
+enum class SystemLanguage;
 
 /// Reads the tables into GameDataUtils, and moves the player's state between it and the preferences.
 ///
@@ -56,9 +57,6 @@ public:
     static void ClearBattlePassData();
     /// The pass's claim records: the stored ones, or else new ones.
     static void LoadBattlePassRewardData();
-    /// The two cost tables of a world.
-    static void LoadProductionNewMathf(int worldId);
-    static void LoadProductionEquation(int worldId);
 
     // ---- The state as one document (DBManager_Document.cpp) ----
 
@@ -67,8 +65,10 @@ public:
     /// Writes such a document to the preferences, for StartLoading to read. An incomplete one is refused whole.
     static bool LoadGameAllData(const JsonObject& obj);
 
-    // ---- Developer tools (DBManager_Tools.cpp) ----
+    // ---- Developer tools ----
 
+    /// Loads both cost tables of any world, in place of the current world's.
+    static void LoadProductionEquation(int worldId);
     /// Works the bulk-purchase table out from the loaded cost table, and writes it to `folder`.
     static bool ADDtionJson(const std::filesystem::path& folder);
     /// Writes a report. A failure is logged and gives false.
@@ -85,6 +85,7 @@ private:
 
     // DBManager_Language.cpp
     static void ChooseLanguageFirst();
+    static void ChooseLanguageFirst(SystemLanguage deviceLanguage);
     static void LoadBigIntIndex();
 
     // DBManager_General.cpp
@@ -94,6 +95,8 @@ private:
     static void SaveUserData(JsonObject& out);
 
     // DBManager_Production.cpp
+    static void LoadProductionNewMathf();
+    static void LoadProductionEquation();
     static void LoadWorldProductionData();
     static void SaveUserProductionData(JsonObject& out);
     static void LoadProductionAllMulDic();

@@ -48,8 +48,8 @@ const char* LanguageCode(SystemLanguage language) {
     }
 }
 
-GameState::LanguageInfor::value_type Loadinfor(const JsonArray& rows) {
-    GameState::LanguageInfor::value_type texts;
+LanguageInfor::Texts Loadinfor(const JsonArray& rows) {
+    LanguageInfor::Texts texts;
     for (const JsonValue& row : rows) {
         const std::string key = row.AsObject().GetString("ID");
         if (!texts.emplace(key, row.AsObject().GetString(GameDataUtils.CurrentLanguage)).second) {
@@ -79,14 +79,21 @@ void DBManager::LoadLanguage() {
 
 void DBManager::ChooseLanguageFirst() {
     const std::string stored = ReadStoredText(kLanguageKey);
-    const bool known = IsOneOf(stored, GameState::LanguageType);
-    if (!known && !stored.empty()) Origin::Stored(kLanguageKey).Reject("there is no such language");
-    GameDataUtils.CurrentLanguage = known ? stored : LanguageCode(Device::Language());
+    if (IsOneOf(stored, GameState::LanguageType)) {
+        GameDataUtils.CurrentLanguage = stored;
+        return;
+    }
+    if (!stored.empty()) Origin::Stored(kLanguageKey).Reject("there is no such language");
+    ChooseLanguageFirst(Device::Language());
+}
+
+void DBManager::ChooseLanguageFirst(SystemLanguage deviceLanguage) {
+    GameDataUtils.CurrentLanguage = LanguageCode(deviceLanguage);
 }
 
 void DBManager::LoadlanguageInfor() {
     const JsonObject shared = DeserializeObjectJsonObject("Configs/Language/Language");
-    GameState::LanguageInfor texts;
+    LanguageInfor texts;
     for (size_t chunk = 0; chunk < kChunks.size(); ++chunk) {
         const std::string_view source = kChunks[chunk].source;
         if (source.starts_with("Configs/")) {

@@ -115,24 +115,33 @@ std::vector<Record> ReadLineTable(const std::string& path, Fields::Form<Record> 
     return rows;
 }
 
-}  // namespace
-
-void DBManager::LoadProductionNewMathf(int worldId) {
+void ReadCostGrowth(int world) {
     auto& tables = GameDataUtils.m_ProductionMathfNew;
-    tables = ReadLineTable<ProductionMathfNew>(WorldTablePath("ProductionNewMathf", worldId), CostGrowthForm);
+    tables = ReadLineTable<ProductionMathfNew>(WorldTablePath("ProductionNewMathf", world), CostGrowthForm);
     for (int id = 0; id < kLineCount; ++id) tables[id].ProductionID = id;
 }
 
-void DBManager::LoadProductionEquation(int worldId) {
+void ReadBulkPurchases(int world) {
     GameDataUtils.m_EquationList =
-        ReadLineTable<EquationList>(WorldTablePath("AddtionMathfEquation", worldId), BulkPurchaseForm);
+        ReadLineTable<EquationList>(WorldTablePath("AddtionMathfEquation", world), BulkPurchaseForm);
+}
+
+}  // namespace
+
+void DBManager::LoadProductionNewMathf() { ReadCostGrowth(GameDataUtils.CurrentWorld); }
+
+void DBManager::LoadProductionEquation() { ReadBulkPurchases(GameDataUtils.CurrentWorld); }
+
+void DBManager::LoadProductionEquation(int worldId) {
+    ReadCostGrowth(worldId);
+    ReadBulkPurchases(worldId);
 }
 
 void DBManager::LoadWorldProductionData() {
     auto& starts = GameDataUtils.m_WorldProductionData;
     starts = ReadLineTable<WorldProductionData>(WorldTablePath("ProductionData"), LineTableForm);
-    const auto speedConversions = ReadLineTable<float>("Configs/productSpeedMulit",
-                                                       [](Fields& fields, float& value) { fields("mulitFloat", value); });
+    const auto speedConversions = ReadLineTable<float>(
+        "Configs/productSpeedMulit", [](Fields& fields, float& value) { fields("mulitFloat", value); });
 
     auto& lines = GameDataUtils.m_ProductionData;
     lines.clear();

@@ -119,10 +119,11 @@ void DBManager::LoadScreenAdsAnimInfo() {
 }
 
 void DBManager::LoadMailDataInfo() {
-    GameDataUtils.MailDataInfosList = ReadStoredRecords<MailSaveInfo>(kMailKey, MailForm);
-    // Deleted mails stay in the list, so only a first start finds it empty.
+    const std::optional<JsonArray> saved = isOldUser(kMailKey);
+    GameDataUtils.MailDataInfosList =
+        ReadRecords<MailSaveInfo>(saved.value_or(JsonArray()), Origin::Stored(kMailKey), MailForm);
     ServerMailController& mail = ServerMailController::Instance();
-    GameDataUtils.MailDataInfosList.empty() ? mail.AnalysisOriginalMail() : mail.DealWithOriginalMail();
+    saved ? mail.DealWithOriginalMail() : mail.AnalysisOriginalMail();
 }
 
 void DBManager::SaveMailDataInfo(JsonObject& out) {

@@ -43,7 +43,9 @@ void ManagerStateForm(Fields& fields, ManagerState& manager) {
     fields("VipIsFirsShow", manager.shown);
 }
 
-void CounselorLevelForm(Fields& fields, int& level) { fields("CounselorCurrentLevelList", level, {0, kCounselorLevels}); }
+void CounselorLevelForm(Fields& fields, int& level) {
+    fields("CounselorCurrentLevelList", level, {0, kCounselorLevels});
+}
 
 void BuildingForm(Fields& fields, TowerUnlockDataInfo& row) {
     fields("id", row.Id);
@@ -81,8 +83,8 @@ void SkillStateForm(Fields& fields, VipSkillData& skill) {
 void DBManager::LoadVipUpgradeData() {
     GameState& state = GameDataUtils;
     state.VipUpgradeDataInfoList = ReadTable<VipUpgradeData>(WorldTablePath("VipUpgradeData"), 1, ManagerForm);
-    std::map<int, int> rowsSeen;
-    for (VipUpgradeData& row : state.VipUpgradeDataInfoList) row.Level = ++rowsSeen[row.vipTargetProductID];
+    std::map<int, int> vipLevelDic;  // by target, the rows so far
+    for (VipUpgradeData& row : state.VipUpgradeDataInfoList) row.Level = ++vipLevelDic[row.vipTargetProductID];
     state.VipCanQuickBuyList.clear();
     state.FameCanQuickBuyList.clear();
 }

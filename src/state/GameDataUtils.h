@@ -14,6 +14,7 @@
 #include "state/StateEnums.h"
 #include "state/records/EventRecords.h"
 #include "state/records/GuideRecords.h"
+#include "state/records/LanguageInfor.h"
 #include "state/records/ProductionRecords.h"
 #include "state/records/RewardRecords.h"
 #include "state/records/ShopRecords.h"
@@ -79,7 +80,8 @@ public:
     static BigInteger MultiplyBigInteger_W(const BigInteger& a, const BigInteger& b);
     static BigInteger MultiplyBigInteger_WW(const BigInteger& a, const BigInteger& b);
     /// The factor by which a line's cost has grown at `level`. Level 0 counts as 1, and 49,999 is the last.
-    BigInteger SplitLevelGetCost(int level, int productionID) const;
+    BigInteger SplitLevelGetCost(int level, int productionID) const { return BigIntegerPowMutil(level, productionID); }
+    BigInteger BigIntegerPowMutil(int level, int productionID) const;
     /// baseNum to the power of powindex.
     static BigInteger SplitLevelGetCost(const BigInteger& baseNum, int powindex);
     /// Rounds down. Throws std::domain_error for a negative number.
@@ -110,6 +112,16 @@ public:
     /// Removes up to three trailing zeros, then a trailing point.
     static std::string StrIgnoreZore(std::string text);
 
+    // The steps of the two formatters. A TillholdMode of 1 asks for an exponent, any other for a unit name.
+
+    /// Up to three leading digits, with rounded decimals unless `isInteger`. `tailSymbol` goes before an exponent.
+    MoneyTextPair GetUnitOnePointStringArray(const BigInteger& value, int TillholdMode, std::string_view tailSymbol,
+                                             bool isInteger) const;
+    std::string getUnitOnePointString(const BigInteger& value, bool warp, int TillholdMode, bool iscommonFont) const;
+    /// Whole digits with separators: at most `needUnitNum` groups of three, and a unit for those that are cut off.
+    MoneyTextPair GetUnitSpaceStringArray(const BigInteger& value, int needUnitNum, std::string_view tailSymbol) const;
+    std::string getUnitSpaceString(const BigInteger& value, int& FontSize, int needUnitNum, bool warp) const;
+
     /// Element i names 1000^i.
     std::vector<std::string> companyUnitLst;
 
@@ -120,8 +132,6 @@ public:
     bool HasLanguageStr(std::string_view key, LanugageChunk chunk = LanugageChunk::unit) const;
 
     std::string CurrentLanguage = "CN";
-    /// Key to text, by LanugageChunk.
-    using LanguageInfor = std::array<std::map<std::string, std::string, std::less<>>, kLanguageChunkCount>;
     LanguageInfor _languageInfor;
 
     // ---- Settings ----

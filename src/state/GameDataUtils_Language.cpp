@@ -3,9 +3,9 @@
 
 namespace {
 
-const std::string* FindText(const GameState::LanguageInfor& texts, std::string_view key, LanugageChunk chunk) {
+const std::string* FindText(const LanguageInfor& texts, std::string_view key, LanugageChunk chunk) {
     const auto index = static_cast<size_t>(chunk);
-    if (index >= texts.size()) return nullptr;
+    if (index >= kLanguageChunkCount) return nullptr;
     const auto found = texts[index].find(key);
     return found == texts[index].end() ? nullptr : &found->second;
 }

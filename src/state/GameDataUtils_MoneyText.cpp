@@ -7,6 +7,14 @@ namespace {
 constexpr int64_t TillholdStandard_A = 1'000'000;
 constexpr int64_t TillholdStandard_B = 1'000'000'000'000;
 
+constexpr int kFullGroups = 3;
+
+/// The values of a TillholdMode.
+constexpr int kScientific = 1;
+constexpr int kUnitNames = 2;
+/// Thousands and millions get no exponent.
+constexpr size_t kFirstUnitWithExponent = 3;
+
 constexpr int kCutDecimals = 4;
 constexpr std::array kPowersOfTen{1, 10, 100, 1000, 10'000};
 
@@ -44,10 +52,20 @@ std::string RoundedNumber(const Cut& cut, bool isInteger) {
     return DecimalText((cut.mantissa + step / 2) / step, decimals);
 }
 
-std::string GroupedNumber(const BigInteger& value) {
+/// Whole digits with separators: `number` x 1000^`unit`.
+struct Grouped {
+    std::string number;
+    size_t unit = 0;
+};
+
+/// Keeps at most `groups` groups of three digits, if the rest has a unit name.
+Grouped GroupAmount(const BigInteger& value, int groups, const std::vector<std::string>& names) {
     std::string text = (value / 1000).ToString();
+    const auto excess = (std::ssize(text) + 2) / 3 - std::max(groups, 1);
+    const size_t unit = excess > 0 && excess < std::ssize(names) ? excess : 0;
+    text.resize(text.size() - 3 * unit);
     for (size_t end = text.size(); end > 3; end -= 3) text.insert(end - 3, ",");
-    return text;
+    return {std::move(text), unit};
 }
 
 bool IsGrouped(const BigInteger& value) { return value >= TillholdStandard_A && value < TillholdStandard_B; }
@@ -59,7 +77,15 @@ bool HasName(const Cut& cut, const std::vector<std::string>& names) {
     return false;
 }
 
-std::string Exponent(const Cut& cut) { return std::to_string(3 * cut.unit); }
+std::string Exponent(size_t unit) { return std::to_string(3 * unit); }
+
+std::string ExponentTail(std::string_view tailSymbol, size_t unit) {
+    return unit < kFirstUnitWithExponent ? "" : std::string(tailSymbol) + Exponent(unit);
+}
+
+std::string Joined(const std::string& number, const std::string& unit, bool warp) {
+    return number + (warp && !unit.empty() && unit != " " ? "\n" : "") + unit;
+}
 
 }  // namespace
 
@@ -74,43 +100,60 @@ std::string GameState::StrIgnoreZore(std::string text) {
 MoneyTextPair GameState::GetTillholdMoneyModeArray(const BigInteger& value, bool hasDollarSymbol, bool istestSFN,
                                                    bool isInt) const {
     const bool isShort = value < TillholdStandard_B;
-    MoneyTextPair pair{hasDollarSymbol ? GetMoneySymbol() : "", "", isShort ? 1 : 0};
-    if (value.IsZero() || IsGrouped(value)) {
-        pair.number += GroupedNumber(value);
-        return pair;
-    }
-    const Cut cut = CutAmount(value);
-    pair.number += RoundedNumber(cut, isInt && isShort);
-    const bool scientific = istestSFN || m_IsScientificNotation == 1;
-    if (!scientific && HasName(cut, companyUnitLst)) {
-        pair.unit = companyUnitLst[cut.unit];
-    } else if (!isShort) {
-        pair.unit = "E" + Exponent(cut);
-    }
+    const int mode = istestSFN ? kScientific : m_IsScientificNotation;
+    MoneyTextPair pair = value.IsZero() || IsGrouped(value)
+                             ? GetUnitSpaceStringArray(value, kFullGroups, "E")
+                             : GetUnitOnePointStringArray(value, mode, "E", isInt && isShort);
+    if (hasDollarSymbol) pair.number.insert(0, GetMoneySymbol());
+    pair.Standard_state = isShort ? 1 : 0;
     return pair;
 }
 
-std::string GameState::GetTillholdMoneyMode(const BigInteger& value, bool warp, bool iscommonFont, int* FontSize) const {
-    if (FontSize) *FontSize = kNormalFontSize;
-    if (value.IsZero() || IsGrouped(value)) {
-        const std::string text = GroupedNumber(value);
-        if (FontSize && text.size() >= kLongText) *FontSize = kSmallFontSize;
-        return text;
-    }
+std::string GameState::GetTillholdMoneyMode(const BigInteger& value, bool warp, bool iscommonFont,
+                                            int* FontSize) const {
+    int size = kNormalFontSize;
+    const int mode = value < TillholdStandard_A ? kUnitNames : m_IsScientificNotation;
+    std::string text = IsGrouped(value) ? getUnitSpaceString(value, size, kFullGroups, warp)
+                                        : getUnitOnePointString(value, warp, mode, iscommonFont);
+    if (FontSize) *FontSize = size;
+    return text;
+}
+
+MoneyTextPair GameState::GetUnitOnePointStringArray(const BigInteger& value, int TillholdMode,
+                                                    std::string_view tailSymbol, bool isInteger) const {
+    if (value.IsZero()) return {};
+    const Cut cut = CutAmount(value);
+    const bool isNamed = TillholdMode != kScientific && HasName(cut, companyUnitLst);
+    return {RoundedNumber(cut, isInteger), isNamed ? companyUnitLst[cut.unit] : ExponentTail(tailSymbol, cut.unit)};
+}
+
+std::string GameState::getUnitOnePointString(const BigInteger& value, bool warp, int TillholdMode,
+                                             bool iscommonFont) const {
+    if (value.IsZero()) return "0";
     const Cut cut = CutAmount(value);
     const std::string number = RoundedNumber(cut, false);
-    const bool scientific = m_IsScientificNotation == 1 && value >= TillholdStandard_B;
-    if (!scientific && HasName(cut, companyUnitLst)) {
-        const std::string& unit = companyUnitLst[cut.unit];
-        return number + (warp && unit != " " ? "\n" : "") + unit;
-    }
+    if (TillholdMode != kScientific && HasName(cut, companyUnitLst))
+        return Joined(number, companyUnitLst[cut.unit], warp);
     const char* gap = !warp ? " " : iscommonFont ? "" : "\n";
-    return number + gap + (iscommonFont ? "E" : "@") + Exponent(cut);
+    return number + gap + (iscommonFont ? "E" : "@") + Exponent(cut.unit);
+}
+
+MoneyTextPair GameState::GetUnitSpaceStringArray(const BigInteger& value, int needUnitNum,
+                                                 std::string_view tailSymbol) const {
+    const auto [number, unit] = GroupAmount(value, needUnitNum, companyUnitLst);
+    if (unit == 0) return {number, ""};
+    return {number, m_IsScientificNotation == kScientific ? ExponentTail(tailSymbol, unit) : companyUnitLst[unit]};
+}
+
+std::string GameState::getUnitSpaceString(const BigInteger& value, int& FontSize, int needUnitNum, bool warp) const {
+    const MoneyTextPair pair = GetUnitSpaceStringArray(value, needUnitNum, "E");
+    FontSize = pair.number.size() < kLongText ? kNormalFontSize : kSmallFontSize;
+    return Joined(pair.number, pair.unit, warp);
 }
 
 std::string GameState::getUnitOnePointString(const BigInteger& value) const {
     if (value.IsZero()) return "0";
     const Cut cut = CutAmount(value);
     const std::string number = DecimalText(cut.mantissa / 10, kCutDecimals - 1);
-    return number + (HasName(cut, companyUnitLst) ? companyUnitLst[cut.unit] : " E" + Exponent(cut));
+    return number + (HasName(cut, companyUnitLst) ? companyUnitLst[cut.unit] : " E" + Exponent(cut.unit));
 }

@@ -8,6 +8,10 @@
 
 namespace {
 
+/// One, in thousandths, in millionths and in billionths.
+constexpr int intshift = 1'000;
+constexpr int intshift_W = kFactorOne;
+constexpr int intshift_WW = 1'000'000'000;
 constexpr int kLastPricedLevel = 49'999;
 
 /// The cost's growth over whole thousands of levels. Those that the table lacks are built up from 10,000.
@@ -23,11 +27,11 @@ BigInteger ThousandsFactor(const std::map<int, BigInteger>& table, int thousands
 
 BigInteger GameState::getBigInteger(int64_t num, int unitNum) { return BigInteger::Pow(1000, unitNum) * num; }
 
-BigInteger GameState::MultiplyBigInteger(const BigInteger& a, const BigInteger& b) { return a * b / 1000; }
-BigInteger GameState::MultiplyBigInteger_W(const BigInteger& a, const BigInteger& b) { return a * b / kFactorOne; }
-BigInteger GameState::MultiplyBigInteger_WW(const BigInteger& a, const BigInteger& b) { return a * b / 1'000'000'000; }
+BigInteger GameState::MultiplyBigInteger(const BigInteger& a, const BigInteger& b) { return a * b / intshift; }
+BigInteger GameState::MultiplyBigInteger_W(const BigInteger& a, const BigInteger& b) { return a * b / intshift_W; }
+BigInteger GameState::MultiplyBigInteger_WW(const BigInteger& a, const BigInteger& b) { return a * b / intshift_WW; }
 
-BigInteger GameState::SplitLevelGetCost(int level, int productionID) const {
+BigInteger GameState::BigIntegerPowMutil(int level, int productionID) const {
     const auto& table = m_ProductionMathfNew.at(productionID).MathfNub;
     level = level == 0 ? 1 : std::min(level, kLastPricedLevel);
 
@@ -65,15 +69,15 @@ bool GameState::isSqrt(const BigInteger& n, const BigInteger& root) {
 }
 
 BigInteger GameState::CompressBigInterger(const BigInteger& coreBigNum, int& unit) {
-    static const BigInteger kLimit = BigInteger::Pow(10, 21);
+    static const BigInteger b7X3 = BigInteger::Pow(10, 21);
     constexpr int64_t kStep = 1'000'000'000'000;
     constexpr int kStepDigits = 12;
 
     // The steps that certainly leave the value above the limit are taken in one division.
-    const int sureSteps = coreBigNum > kLimit ? std::max(0, coreBigNum.DigitCount() - 23) / kStepDigits : 0;
+    const int sureSteps = coreBigNum > b7X3 ? std::max(0, coreBigNum.DigitCount() - 23) / kStepDigits : 0;
     BigInteger value = coreBigNum / BigInteger::Pow(kStep, sureSteps);
     int steps = sureSteps;
-    for (; value > kLimit; ++steps) value /= kStep;
+    for (; value > b7X3; ++steps) value /= kStep;
     unit = steps * kStepDigits / 3;
     return value;
 }

@@ -11,14 +11,14 @@
 
 namespace {
 
-constexpr int64_t kFameThreshold = 1'000'000'000'000'000;
+constexpr int64_t Tten15 = 1'000'000'000'000'000;
 constexpr int kFamePerRoot = 150;
 
-/// All the fame that these earnings are worth. From the threshold on they count in whole steps of it, so the result
+/// All the fame that these earnings are worth. From 10^15 on they count in whole steps of it, so the result
 /// dips a little there.
 BigInteger FameFor(const BigInteger& earnings) {
-    if (earnings >= kFameThreshold) return kFamePerRoot * GameState::Sqrt(earnings / kFameThreshold * 1000);
-    const float share = static_cast<float>(earnings.ToInt64()) / static_cast<float>(kFameThreshold);
+    if (earnings >= Tten15) return kFamePerRoot * GameState::Sqrt(earnings / Tten15 * 1000);
+    const float share = static_cast<float>(earnings.ToInt64()) / static_cast<float>(Tten15);
     return Truncate(std::sqrt(share * 1000) * kFamePerRoot);
 }
 

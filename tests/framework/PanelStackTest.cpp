@@ -163,6 +163,13 @@ TEST_F(PanelStackTest, ChildWindowsOverlapOrReplaceOneAnother) {
     children->CloseCurrentWindow(false);
     EXPECT_EQ(children->CurPanel()->Name, "A");
     EXPECT_EQ(children->PanelCount(), 1);
+
+    children->DestoryPanel(*children->CurPanel());
+    EXPECT_FALSE(children->GetCurPanel());
+    const auto again = children->OpenWindow<CountingDialog>("A", kDialog, ChildPanelOpenType::Overlap);
+    engine.RunFrames(1);
+    EXPECT_FALSE(a);
+    EXPECT_TRUE(again && again->IsShown());
 }
 
 }  // namespace

@@ -104,6 +104,15 @@ TEST_F(RecycledListTest, ARemovedRowIsSlidOver) {
     EXPECT_EQ(RowAt(kBottom), "8");
 }
 
+TEST_F(RecycledListTest, ARowSlidesToAGivenTopWithinItsMargins) {
+    const Ref<RecycledCell> row = list->CurrentCells()[1];
+    EXPECT_EQ(row->Top(), -130);
+    row->SetTopWithAnim(-20, 0.1f);
+    engine.Wait(0.2f);
+    EXPECT_EQ((Vec2{row->Left(), row->Top()}), (Vec2{20, -20}));
+    EXPECT_EQ((Vec2{row->Right(), row->Bottom()}), (Vec2{-20, -120}));
+}
+
 class LoopingStripTest : public FrameworkFixture {
 protected:
     void Flick(float distance) {

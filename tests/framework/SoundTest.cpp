@@ -41,6 +41,13 @@ TEST_F(SoundTest, AnEffectThatMustNotStackWaitsForItsLastPlay) {
     EXPECT_THAT(Audio::TakeHistory(), testing::ElementsAre("sound/sfx_PopupOpen"));
 }
 
+TEST_F(SoundTest, AnIdKeepsTheFirstClipThatItWasGiven) {
+    MSoundManager::AddSoundDemoAudioData("chime", "sound/sfx_PopupOpen");
+    MSoundManager::AddSoundDemoAudioData("chime", "sound/bgm_0_Main");
+    MSoundManager::PlaySound("chime", 1.0f);
+    EXPECT_THAT(Audio::TakeHistory(), testing::ElementsAre("sound/sfx_PopupOpen"));
+}
+
 TEST_F(SoundTest, NewMusicReplacesTheOldAndOutlastsAFloodOfEffectsWithOrWithoutADevice) {
     for (const char* driver : {"dummy", "no-such-driver"}) {
         OpenDevice(driver);

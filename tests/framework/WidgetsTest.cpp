@@ -1,5 +1,7 @@
+#include "engine/animation/ParticleSystem.h"
 #include "engine/scene/BoxCollider2D.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "framework/FrameworkFixture.h"
 #include "framework/animation/AnimationExtension.h"
@@ -12,6 +14,7 @@
 #include "framework/utilities/HexColor.h"
 #include "framework/utilities/UtilsClass.h"
 #include "framework/widgets/ButtonIpointerClick.h"
+#include "framework/widgets/SmallVisuals.h"
 
 namespace {
 
@@ -64,13 +67,39 @@ TEST_F(WidgetsTest, EachTweenStyleTakesItsOwnWay) {
         tweener->OnCompleted.Add({tweener, [&] { ++completed; }});
         for (size_t i = 0; i < x.size(); ++i) {
             engine.Wait(i == 0 ? 0.25f : 1);
-            EXPECT_NEAR(tweener->Value().x, x[i], 6) << static_cast<int>(style) << " at " << i;
+            EXPECT_NEAR(tweener->position().x, x[i], 6) << static_cast<int>(style) << " at " << i;
         }
         tweener->PlayReverse();
         engine.Wait(1.1f);
         EXPECT_EQ(completed, completions) << "a listener hears one completion only";
         tweener->GetNode()->Destroy();
     }
+}
+
+TEST_F(WidgetsTest, TweenersBlendColourAndScaleAndTurnTheShorterWayOnlyOnce) {
+    const Ref<Graphic> beacon = engine.Show("Prefabs/Framework/Visuals")->Find<Graphic>("Beacon");
+    const auto turn = beacon->Get<QVTweenLocalRotation>();
+    engine.Wait(0.5f);
+    EXPECT_NEAR(turn->rotation(), 0, 1);
+    engine.Wait(0.6f);
+    EXPECT_EQ(beacon->GetColor(), Color::Hex(0x0000FF));
+    EXPECT_NEAR(beacon->GetNode()->Scale().x, 2.1f, 0.1f);
+    turn->PlayForward();
+    EXPECT_NEAR(turn->rotation(), -10, 0.01f);
+}
+
+TEST_F(WidgetsTest, TheSmallVisualsActOnWhatTheyWereCreatedWith) {
+    const Ref<Node> visuals = engine.Show("Prefabs/Framework/Visuals");
+    visuals->Find("Fireworks/Spare")->SetActive(true);
+    visuals->Find<SingleParticleSysCtrl>("Fireworks")->PlayAllEffect();
+    engine.Wait(0.4f);
+    EXPECT_TRUE(visuals->Find<ParticleSystem>("Fireworks/Lit")->IsPlaying());
+    EXPECT_FALSE(visuals->Find<ParticleSystem>("Fireworks/Spare")->IsPlaying());
+    EXPECT_EQ(visuals->Find<Canvas>("Trail")->Order(), 7);
+    EXPECT_EQ(visuals->Find<MorbBaseSprite>("Beacon")->color, Color::Hex(0xFF0000));
+    EXPECT_TRUE(visuals->Find("Flash")->IsActiveSelf());
+    engine.Wait(0.2f);
+    EXPECT_FALSE(visuals->Find("Flash")->IsActiveSelf());
 }
 
 TEST_F(WidgetsTest, AThrowArcsUpwardsEitherWayAndCanChainFromItsCallback) {
@@ -84,6 +113,11 @@ TEST_F(WidgetsTest, AThrowArcsUpwardsEitherWayAndCanChainFromItsCallback) {
     }
     EXPECT_TRUE(mover->BezierOver());
     EXPECT_EQ(mover->GetNode()->LocalPosition(), Vec2{});
+
+    mover->InitEmit({0, 0}, {10, 0}, {}, 1);
+    mover->mTargetPoint = {20, 5};
+    engine.Wait(1.1f);
+    EXPECT_EQ(mover->LogicPosition(), (Vec2{20, 5})) << "the arc follows its target";
 }
 
 TEST_F(WidgetsTest, TheLightLayoutStacksOnlyActiveChildren) {

@@ -29,9 +29,10 @@ protected:
 // Made with: gzip -n | base64 -w0 | openssl enc -des-ecb -K <key in hex> -a -A
 TEST(ServerProtocolTest, SpeaksTheBytesOfOtherPrograms) {
     EXPECT_EQ(ServerProtocol::Encode({{"a", 1}}), "xyWIHYRSBbKt+d+1wbVcwQ+vLeFonYlO7gXVeh8Lx9YXaJ7pkLETgA==");
-    EXPECT_EQ(ServerProtocol::Decode("xyWIHYRSBbKt+d+1wbVcwfXJRL2CSEuPp8qDWBrWDS4Evgk0PozOiQ3v70Lxo6B3kitJSVWs/QBBlz4J+xDp1"
-                                     "n82GlxM1DvROoWnYdsxPZNQSOo4/FTrHA==\n"),
-              JsonObject::Parse(R"({"result":1,"data":{"userId":"é-42"}})"));
+    EXPECT_EQ(
+        ServerProtocol::Decode("xyWIHYRSBbKt+d+1wbVcwfXJRL2CSEuPp8qDWBrWDS4Evgk0PozOiQ3v70Lxo6B3kitJSVWs/QBBlz4J+xDp1"
+                               "n82GlxM1DvROoWnYdsxPZNQSOo4/FTrHA==\n"),
+        JsonObject::Parse(R"({"result":1,"data":{"userId":"é-42"}})"));
 }
 
 TEST_F(ServerCommunicationTest, SendsTheEnvelope) {
@@ -42,9 +43,10 @@ TEST_F(ServerCommunicationTest, SendsTheEnvelope) {
     const HttpRequest request = m_Server.TakeRequests().at(0);
     EXPECT_EQ(request.url, "/v1GameInterface?v=3&c=0");
     EXPECT_THAT(request.headers, Contains(Pair("Content-Type", "application/json;charset=utf-8")));
-    EXPECT_EQ(ServerProtocol::Decode(*request.body)->Dump(),
-              R"({"requestId":102,"sessionTs":77,"timestamp":17724420000000000,"common":{"deviceId":"device","apiVer":2},)"
-              R"("data":{"rankingName":"0","buildId":3,"rankingData":250}})");
+    EXPECT_EQ(
+        ServerProtocol::Decode(*request.body)->Dump(),
+        R"({"requestId":102,"sessionTs":77,"timestamp":17724420000000000,"common":{"deviceId":"device","apiVer":2},)"
+        R"("data":{"rankingName":"0","buildId":3,"rankingData":250}})");
 }
 
 TEST_F(ServerCommunicationTest, LeavesOutWhatIsAbsentAndKeepsSavesAtHome) {
@@ -103,8 +105,9 @@ TEST_F(ServerCommunicationTest, SendsNothingUnderAWrongCertificate) {
         bool trusted;
         bool accepted;
     };
-    for (const Case& each : {Case{"localhost", "TrustAsia CA", true, true}, Case{"localhost", "TrustAsia CA", false, false},
-                             Case{"localhost", "Somebody else", true, false}, Case{"elsewhere", "TrustAsia CA", true, false}}) {
+    for (const Case& each :
+         {Case{"localhost", "TrustAsia CA", true, true}, Case{"localhost", "TrustAsia CA", false, false},
+          Case{"localhost", "Somebody else", true, false}, Case{"elsewhere", "TrustAsia CA", true, false}}) {
         RestartEngine(0);
         ScriptedServer server(each.hostName, each.issuer);
         server.Answer({.status = 200, .body = ServerProtocol::Encode({{"result", 1}})});
@@ -153,6 +156,8 @@ TEST_F(UploadQueueTest, DrainsInOrderAfterAnOutageAndARestart) {
     EXPECT_THAT(TakeSent(), IsEmpty());
     const std::vector<std::string> keys = GameDataUtils.statisticsIdList;
     ASSERT_EQ(keys.size(), 3u);
+    EXPECT_EQ(Preferences::GetString(keys[0]), R"({"n":1,"funcID":112})");
+    EXPECT_EQ(Preferences::GetString(keys[2]), R"({"funcID":115,"eventType":"third"})");
 
     ServerReplies({{"result", 0}});
     Device::SetNetworkReachable(true);

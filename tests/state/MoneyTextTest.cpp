@@ -55,6 +55,15 @@ TEST_F(MoneyText, ScientificNotationTouchesOnlyLargeAmounts) {
     EXPECT_EQ(GameDataUtils.GetTillholdMoneyMode(2500), "2.5 ");
 }
 
+TEST_F(MoneyText, GroupsThatAreCutOffBecomeAUnit) {
+    const BigInteger amount = 12'345'678 * Ten(12);
+    int size = 0;
+    EXPECT_EQ(GameDataUtils.getUnitSpaceString(amount, size, 2, true), "12,345\nT");
+    EXPECT_EQ(GameDataUtils.getUnitSpaceString(amount, size, 6, true), "12,345,678,000,000,000");
+    GameDataUtils.m_IsScientificNotation = 1;
+    EXPECT_EQ(GameDataUtils.getUnitSpaceString(amount, size, 3, false), "12,345,678E9");
+}
+
 TEST_F(MoneyText, CompactFormCutsInsteadOfRounding) {
     EXPECT_EQ(GameDataUtils.getUnitOnePointString(0), "0");
     EXPECT_EQ(GameDataUtils.getUnitOnePointString(999), "0 ");

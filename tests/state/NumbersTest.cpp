@@ -25,6 +25,9 @@ TEST_F(Numbers, LevelCostCombinesOneFactorForEachDigit) {
 }
 
 TEST_F(Numbers, BulkPurchaseTableIsTheSumOfTheLevelCosts) {
+    const BigInteger mainWorldCost = GameDataUtils.SplitLevelGetCost(100, 0);
+    DBManager::LoadProductionEquation(1);
+    EXPECT_NE(GameDataUtils.SplitLevelGetCost(100, 0), mainWorldCost);
     ASSERT_TRUE(DBManager::ADDtionJson(m_Services.Folder()));
     const JsonArray summed = JsonArray::Parse(DataFolder::Read("temptestAddtion.json").value()).value();
     for (int line = 0; line < kLineCount; ++line) {

@@ -225,6 +225,13 @@ TEST_F(Persistence, SomeValuesChangeOnLoading) {
     EXPECT_TRUE(state.m_UnlockTowerDataList.at(state.TowerUnlockInfoData.back().Id).IsUnlock);
 }
 
+TEST_F(Persistence, OnlyAMissingInboxGetsTheBuiltInMails) {
+    EXPECT_EQ(GameDataUtils.MailDataInfosList.size(), 3u);
+    Preferences::SetString("SaveMailDataInfo", "[]");
+    Restart();
+    EXPECT_TRUE(GameDataUtils.MailDataInfosList.empty());
+}
+
 TEST_F(Persistence, ADamagedSectionIsSetAsideAndTheOthersAreKept) {
     Play(0);
     DBManager::SaveData();

@@ -30,6 +30,8 @@ void AnimationExtension::PlayBackAnim(std::string_view clipName, Callback<> back
 
 bool AnimationExtension::IsPlaying() const { return anim->IsPlaying(); }
 
+const AnimationState* AnimationExtension::Clip() const { return anim->State(); }
+
 void AnimationExtension::StopAnim() const { anim->Stop(); }
 
 void AnimationExtension::ReSetAnim(bool isFirst) const { anim->Pose({}, isFirst ? 0 : 1); }

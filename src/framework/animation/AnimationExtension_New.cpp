@@ -32,19 +32,27 @@ void ResetAnimToFirst(Animation& anim, std::string_view name) { anim.Pose(name, 
 
 void ResetAnimToLast(Animation& anim, std::string_view name) { anim.Pose(name, anim.Length(name)); }
 
-void AddEventRuntime(Animation& anim, std::string_view clipName, std::string_view methodName, float eventTime) {
+void AddAnimEventInSometime(Animation& anim, std::string_view clipName, std::string_view methodName, float time) {
     AnimationState* state = anim.State(clipName);
-    if (!state || state->HasEvent(methodName)) return;
-    state->AddEvent({eventTime, std::string(methodName), state->Name()});
+    if (!state || IsContainAnimEvent(*state, methodName)) return;
+    state->AddEvent({time, std::string(methodName), state->Name()});
+}
+
+void AddEventRuntime(Animation& anim, std::string_view clipName, std::string_view methodName, float eventTime) {
+    AddAnimEventInSometime(anim, clipName, methodName, eventTime);
 }
 
 void AddEventStarting(Animation& anim, std::string_view clipName, std::string_view methodName) {
-    AddEventRuntime(anim, clipName, methodName, 0);
+    AddAnimEventInSometime(anim, clipName, methodName, 0);
 }
 
 void AddEventEnding(Animation& anim, std::string_view clipName, std::string_view methodName) {
-    if (const AnimationState* state = anim.State(clipName))
-        AddEventRuntime(anim, clipName, methodName, state->Length());
+    const AnimationState* state = anim.State(clipName);
+    if (state) AddAnimEventInSometime(anim, clipName, methodName, state->Length());
+}
+
+bool IsContainAnimEvent(const AnimationState& animationClip, std::string_view methodName) {
+    return animationClip.HasEvent(methodName);
 }
 
 }  // namespace AnimationExtension_New

@@ -3,6 +3,7 @@
 #include <string_view>
 
 class Animation;
+class AnimationState;
 
 /// Shorthands for a clip player and the name of one of its clips.
 namespace AnimationExtension_New {
@@ -16,9 +17,11 @@ void BackwardPlay(Animation& anim, std::string_view clipName, bool useCurrentTim
 void ResetAnimToFirst(Animation& anim, std::string_view name);
 void ResetAnimToLast(Animation& anim, std::string_view name);
 
-/// Adds an event whose parameter is the clip's name, unless the clip has one of that name already.
+/// These add an event whose parameter is the clip's name, unless the clip has one of that name already.
+void AddAnimEventInSometime(Animation& anim, std::string_view clipName, std::string_view methodName, float time);
 void AddEventRuntime(Animation& anim, std::string_view clipName, std::string_view methodName, float eventTime);
 void AddEventStarting(Animation& anim, std::string_view clipName, std::string_view methodName);
 void AddEventEnding(Animation& anim, std::string_view clipName, std::string_view methodName);
+bool IsContainAnimEvent(const AnimationState& animationClip, std::string_view methodName);
 
 }  // namespace AnimationExtension_New

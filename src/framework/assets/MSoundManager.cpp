@@ -18,24 +18,35 @@ constexpr std::string_view kMusicKey = "GlobalBGM";
 constexpr std::string_view kSoundKey = "GlobalSound";
 constexpr float kFullVolume = 1;
 
-/// The last play of each id.
-std::map<std::string, Audio::Handle, std::less<>> soundDemoAudioDatas;
+struct SoundDemoAudioData {
+    /// The clip's resource path.
+    std::string audioclip;
+    /// Its last play.
+    Audio::Handle audio;
+};
+
+std::map<std::string, SoundDemoAudioData, std::less<>> soundDemoAudioDatas;
 const StaticReset kReset([] { soundDemoAudioDatas.clear(); });
 
 std::string PathOf(std::string_view id) { return "sound/" + std::string(id); }
 
-Audio::Handle LastPlay(std::string_view id) {
-    const auto found = soundDemoAudioDatas.find(id);
-    return found == soundDemoAudioDatas.end() ? Audio::Handle() : found->second;
+SoundDemoAudioData& SoundOf(std::string_view id) {
+    return soundDemoAudioDatas.try_emplace(std::string(id), SoundDemoAudioData{PathOf(id)}).first->second;
 }
 
 void PlayAndRemember(Channel channel, std::string_view id, float volume, bool loop) {
-    soundDemoAudioDatas[std::string(id)] = Audio::Play(channel, PathOf(id), volume, loop);
+    SoundDemoAudioData& sound = SoundOf(id);
+    sound.audio = Audio::Play(channel, sound.audioclip, volume, loop);
 }
 
 }  // namespace
 
-void MSoundManager::AddSoundDemoAudioData(std::string_view strID) { Audio::Preload(PathOf(strID)); }
+void MSoundManager::AddSoundDemoAudioData(std::string_view strID) { AddSoundDemoAudioData(strID, PathOf(strID)); }
+
+void MSoundManager::AddSoundDemoAudioData(std::string_view strID, std::string dataAudioClip) {
+    const auto [sound, isNew] = soundDemoAudioDatas.emplace(strID, SoundDemoAudioData{std::move(dataAudioClip)});
+    if (isNew) Audio::Preload(sound->second.audioclip);
+}
 
 void MSoundManager::AddAllSoundDemoAudioData() {
     for (const std::string& id : Resources::List("sound", ".wav")) AddSoundDemoAudioData(id);
@@ -50,7 +61,7 @@ void MSoundManager::PlaySound(std::string_view strID, bool loop) {
 }
 
 void MSoundManager::PlaySoundDontAdd(std::string_view strID, float vol) {
-    if (!LastPlay(strID).IsPlaying()) PlaySound(strID, vol);
+    if (!SoundOf(strID).audio.IsPlaying()) PlaySound(strID, vol);
 }
 
 void MSoundManager::PlayMusic(std::string_view strID, float vol) { PlayAndRemember(Channel::Music, strID, vol, true); }
@@ -59,7 +70,12 @@ void MSoundManager::PlayUISound(std::string_view strID, float vol, bool loop) {
     PlayAndRemember(Channel::Interface, strID, vol, loop);
 }
 
-void MSoundManager::StopSound(std::string_view strID) { LastPlay(strID).Stop(); }
+void MSoundManager::StopSound(std::string_view strID) {
+    const auto sound = soundDemoAudioDatas.find(strID);
+    if (sound == soundDemoAudioDatas.end() || !sound->second.audio) return;
+    sound->second.audio.Stop();
+    soundDemoAudioDatas.erase(sound);
+}
 
 void MSoundManager::GlobalVolumeChanged(float value) {
     Audio::SetMasterVolume(value);

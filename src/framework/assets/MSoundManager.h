@@ -12,6 +12,8 @@ public:
     /// These two read clips ahead of their first play.
     static void AddSoundDemoAudioData(std::string_view strID);
     static void AddAllSoundDemoAudioData();
+    /// Lets a new id stand for the clip at any resource path. An id that is known already stays as it is.
+    static void AddSoundDemoAudioData(std::string_view strID, std::string dataAudioClip);
 
     static void PlaySound(std::string_view strID, float vol);
     static void PlaySound(std::string_view strID, bool loop);
@@ -20,7 +22,7 @@ public:
     /// Loops, in place of the music before it.
     static void PlayMusic(std::string_view strID, float vol);
     static void PlayUISound(std::string_view strID, float vol, bool loop = false);
-    /// Stops the last play of that id only.
+    /// Stops the last play of that id only, and forgets the id.
     static void StopSound(std::string_view strID);
 
     // These set a volume and store it.

@@ -21,19 +21,19 @@ void PoolManager::CreateNewTypePool(std::string_view typeID, Prefab prefab, int 
         Log::Error("----------------- 类型池中存在 相同的keyname {} -------------------", typeID);
         return;
     }
-    _mDipachDir.emplace(typeID, DispatchQueue{.prefab = std::move(prefab), ._vecPos = resetPosition});
+    _mDipachDir.emplace(typeID, Pool{.prefab = std::move(prefab), ._vecPos = resetPosition});
     PerLoadInCreate(typeID, PreLoadNum, PoolTr);
 }
 
 void PoolManager::PerLoadInCreate(std::string_view type, int PreLoadNum, const Ref<Node>& PoolTr) {
-    DispatchQueue* pool = FindPool(type);
+    Pool* pool = FindPool(type);
     for (int i = 0; pool && i < PreLoadNum; ++i) {
         pool->_tempOverallEntitys.push_back(InstanceDataNodeInType(*pool, PoolTr));
     }
 }
 
 void PoolManager::DestoryProductPoolObj(std::string_view typeStr) {
-    const DispatchQueue* pool = FindPool(typeStr);
+    const Pool* pool = FindPool(typeStr);
     if (!pool) return;
     for (const DataNode& idle : pool->_tempOverallEntitys) {
         if (idle) idle._objTran->Destroy();
@@ -42,7 +42,7 @@ void PoolManager::DestoryProductPoolObj(std::string_view typeStr) {
 }
 
 DataNode PoolManager::DequeueInProducts(std::string_view type) {
-    DispatchQueue* pool = FindPool(type);
+    Pool* pool = FindPool(type);
     if (!pool) return {};
     std::deque<DataNode>& idle = pool->_tempOverallEntitys;
     std::erase_if(idle, [](const DataNode& node) { return !node; });
@@ -53,7 +53,7 @@ DataNode PoolManager::DequeueInProducts(std::string_view type) {
 }
 
 void PoolManager::EnQueueProductToPool(std::string_view type, const DataNode& node) {
-    DispatchQueue* pool = FindPool(type);
+    Pool* pool = FindPool(type);
     if (!pool || !node) return;
     if (node._objTran->Parent() != GetNode()) node._objTran->SetParent(GetNode());
     Park(*node._objTran, pool->_vecPos);
@@ -62,12 +62,12 @@ void PoolManager::EnQueueProductToPool(std::string_view type, const DataNode& no
     if (std::find(idle.begin(), idle.end(), node) == idle.end()) idle.push_back(node);
 }
 
-PoolManager::DispatchQueue* PoolManager::FindPool(std::string_view type) {
+PoolManager::Pool* PoolManager::FindPool(std::string_view type) {
     const auto found = _mDipachDir.find(type);
     return found == _mDipachDir.end() ? nullptr : &found->second;
 }
 
-DataNode PoolManager::InstanceDataNodeInType(const DispatchQueue& pool, const Ref<Node>& PoolTr) const {
+DataNode PoolManager::InstanceDataNodeInType(const Pool& pool, const Ref<Node>& PoolTr) const {
     const Ref<Node> parent = PoolTr ? PoolTr : GetNode();
     const Ref<Node> copy = pool.prefab.Instantiate(parent);
     if (!copy) return {};

@@ -4,7 +4,6 @@
 #include <map>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Prefab.h"
@@ -19,16 +18,30 @@ struct DataNode {
     bool operator==(const DataNode& other) const { return _objTran == other._objTran; }
 };
 
+/// One pool.
+template <class T>
+struct DispatchQueue {
+    Prefab prefab;
+    /// The idle copies.
+    std::deque<T> _tempOverallEntitys;
+    /// Where a new or returned copy is parked.
+    Vec2 _vecPos;
+};
+
 /// Keeps short-lived items, such as flying money texts, for reuse. It never deactivates a copy: an idle one is parked
 /// under the manager at its pool's reset position, and whoever takes it out places it.
 class PoolManager : public Component {
 public:
+    using Pool = DispatchQueue<DataNode>;
+    using PoolTable = std::map<std::string, Pool, std::less<>>;
+
     static inline Ref<PoolManager> _ins;
 
     /// Makes a pool with `PreLoadNum` idle copies, under `PoolTr` or else the manager.
     void CreateNewTypePool(std::string_view typeID, Prefab prefab, int PreLoadNum, Vec2 resetPosition,
                            const Ref<Node>& PoolTr = {});
     void PerLoadInCreate(std::string_view type, int PreLoadNum, const Ref<Node>& PoolTr = {});
+    const PoolTable& MDipachDir() const { return _mDipachDir; }
     bool CheckIsContainKey(std::string_view key) const { return _mDipachDir.contains(key); }
     /// Destroys the idle copies and forgets those that are out.
     void DestoryProductPoolObj(std::string_view typeStr);
@@ -40,15 +53,8 @@ public:
     void Awake() override { _ins = this; }
 
 private:
-    struct DispatchQueue {
-        Prefab prefab;
-        /// The idle copies.
-        std::deque<DataNode> _tempOverallEntitys;
-        Vec2 _vecPos;
-    };
+    Pool* FindPool(std::string_view type);
+    DataNode InstanceDataNodeInType(const Pool& pool, const Ref<Node>& PoolTr) const;
 
-    DispatchQueue* FindPool(std::string_view type);
-    DataNode InstanceDataNodeInType(const DispatchQueue& pool, const Ref<Node>& PoolTr) const;
-
-    std::map<std::string, DispatchQueue, std::less<>> _mDipachDir;
+    PoolTable _mDipachDir;
 };

@@ -12,19 +12,8 @@ void VerticalOrHorizontalLayoutLight::CompleteRebuild(float offsetX, float offse
 }
 
 void VerticalOrHorizontalLayoutLight::JustRebuild() {
-    const int axis = IsVertical() ? 1 : 0;
-    float length = 0;
-    for (const Ref<Node>& child : m_Node->Children()) {
-        if (!child->IsActiveSelf()) continue;
-        const float childLength = child->Size()[axis];
-        SetAnchor(*child);
-        length += spacing;
-        child->SetAnchoredPosition(IsVertical() ? Vec2{0, -length} : Vec2{length, 0});
-        length += childLength;
-    }
-    Vec2 sizeDelta = m_Node->SizeDelta();
-    sizeDelta[axis] = length + m_ExtraLength[axis];
-    ChangeContentRect(sizeDelta);
+    const Children children = GetAllChild();
+    RebuildContent(children, GetElementsHW(children));
 }
 
 void VerticalOrHorizontalLayoutLight::Load(Properties& properties) {
@@ -43,6 +32,33 @@ void VerticalOrHorizontalLayoutLight::Awake() {
     RectTransformExtensions::SetAnchor(*m_Node, IsVertical() ? HorStretchTop : VertStretchLeft);
     const Vec2 edge = m_Node->OffsetMax() * (IsVertical() ? Vec2{0, 1} : Vec2{1, 0});
     m_Node->SetOffsets(edge, edge);
+}
+
+VerticalOrHorizontalLayoutLight::Children VerticalOrHorizontalLayoutLight::GetAllChild() const {
+    Children children = m_Node->Children();
+    std::erase_if(children, [](const Ref<Node>& child) { return !child->IsActiveSelf(); });
+    return children;
+}
+
+std::vector<float> VerticalOrHorizontalLayoutLight::GetElementsHW(const Children& children) const {
+    std::vector<float> lengths;
+    for (const Ref<Node>& child : children) lengths.push_back(IsVertical() ? child->Size().y : child->Size().x);
+    return lengths;
+}
+
+void VerticalOrHorizontalLayoutLight::RebuildContent(const Children& children,
+                                                     const std::vector<float>& lengths) const {
+    float length = 0;
+    for (size_t i = 0; i < children.size(); ++i) {
+        SetAnchor(*children[i]);
+        length += spacing;
+        children[i]->SetAnchoredPosition(IsVertical() ? Vec2{0, -length} : Vec2{length, 0});
+        length += lengths[i];
+    }
+    const int axis = IsVertical() ? 1 : 0;
+    Vec2 sizeDelta = m_Node->SizeDelta();
+    sizeDelta[axis] = length + m_ExtraLength[axis];
+    ChangeContentRect(sizeDelta);
 }
 
 void VerticalOrHorizontalLayoutLight::SetAnchor(Node& child) const {

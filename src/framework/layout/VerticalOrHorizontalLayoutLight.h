@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/scene/Component.h"
 
 /// Stacks its node's active children downwards or rightwards, with a gap before each, and makes the node as long as
@@ -26,7 +28,14 @@ public:
     float speedAnim = 0.4f;
 
 private:
+    using Children = std::vector<Ref<Node>>;
+
     bool IsVertical() const { return Switch_Model == SwitchModel::vertical; }
+    /// The active ones.
+    Children GetAllChild() const;
+    /// Their lengths along the stack.
+    std::vector<float> GetElementsHW(const Children& children) const;
+    void RebuildContent(const Children& children, const std::vector<float>& lengths) const;
     void SetAnchor(Node& child) const;
     void ChangeContentRect(Vec2 sizeDelta) const;
 

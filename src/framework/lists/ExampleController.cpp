@@ -19,5 +19,5 @@ void ExampleTableController::Load(Properties& properties) {
     BaseController::Load(properties);
     std::vector<std::string> names;
     properties.Read("items", names);
-    for (const std::string& name : names) items.push_back({name});
+    for (const std::string& name : names) m_Table.items.push_back({name});
 }

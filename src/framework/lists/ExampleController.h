@@ -10,6 +10,10 @@ struct ExampleItem {
     std::string name;
 };
 
+struct ExampleTable {
+    std::vector<ExampleItem> items;
+};
+
 class ExampleCell : public BaseCell<ExampleItem> {
 public:
     void UpdateContent(const ExampleItem& item) override;
@@ -25,8 +29,8 @@ public:
 class ExampleTableController : public BaseController<ExampleItem> {
 public:
     void Load(Properties& properties) override;
-    void Start() override { SetCellData(items); }
+    void Start() override { SetCellData(m_Table.items); }
 
 private:
-    std::vector<ExampleItem> items;
+    ExampleTable m_Table;
 };

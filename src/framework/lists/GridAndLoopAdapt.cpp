@@ -50,9 +50,7 @@ void GridAndLoopAdapt::RefreshChildData() {
 }
 
 void GridAndLoopAdapt::Reposition() {
-    for (size_t i = 1; i < mChild.size(); ++i) {
-        Shift(*mChild[i].node, SpanOf(*mChild[i - 1].node).tail + spacing - SpanOf(*mChild[i].node).head);
-    }
+    for (int i = 1; i < childCount(); ++i) SetAppendToIndex(*mChild[i].node, i - 1);
 }
 
 void GridAndLoopAdapt::ResetPosition() {
@@ -63,17 +61,24 @@ void GridAndLoopAdapt::ResetPosition() {
 }
 
 void GridAndLoopAdapt::ClearChild() {
-    while (!mChild.empty()) DestroyItem(childCount() - 1);
+    while (!mChild.empty()) RemoveTrail();
 }
 
 void GridAndLoopAdapt::CheckWrapContent() {
-    if (mChild.empty()) {
-        if (!itemSeed && !customNewChildItem) return;
-        AddTrail();
-        ResetPosition();
-    }
+    if (mChild.empty()) InitChildItems();
+    if (mChild.empty()) return;
     CheckItemsPlump();
     for (int i = 0; i < childCount(); ++i) CheckCullContent(i);
+}
+
+Rect GridAndLoopAdapt::GetLocalRectMinMax(const Node& node) const {
+    // The strip is measured without the world's transform, which flattens everything while a dialog is scaled to
+    // nothing.
+    const auto inParent = [](const Node& child) { return Affine::From(child.LocalPosition(), 0, child.Scale()); };
+    if (&node == content.Get()) return node.LocalRect();
+    if (&node == viewPort.Get()) return inParent(*content).Inverse()(node.LocalRect());
+    if (node.Parent() == content) return inParent(node)(node.LocalRect());
+    return ScrollRestrictor::GetLocalRectMinMax(node, content);
 }
 
 void GridAndLoopAdapt::SetContentToCurTop() { restrictor->SetAlignmentWithDirect(LayoutOf(startCorner).start); }
@@ -82,7 +87,7 @@ void GridAndLoopAdapt::SetContentToCurTrail() { restrictor->SetAlignmentWithDire
 
 bool GridAndLoopAdapt::CheckScrollInTop() const {
     for (int i = 0; HasRange() && i < childCount(); ++i) {
-        if (!mChild[i].inViewPort) continue;
+        if (!mChild[i].childInViewPort) continue;
         if (GetRealIndexByIndex(i) != minIndex) return GetRealIndexByIndex(i) < minIndex;
         return FloatMoreOrEqual(SpanOf(*mChild[i].node).head, SpanOf(*viewPort).head);
     }
@@ -91,7 +96,7 @@ bool GridAndLoopAdapt::CheckScrollInTop() const {
 
 bool GridAndLoopAdapt::CheckScrollInTrail() const {
     for (int i = childCount() - 1; HasRange() && i >= 0; --i) {
-        if (!mChild[i].inViewPort) continue;
+        if (!mChild[i].childInViewPort) continue;
         if (GetRealIndexByIndex(i) != maxIndex - 1) return GetRealIndexByIndex(i) >= maxIndex;
         return FloatMoreOrEqual(SpanOf(*viewPort).tail, SpanOf(*mChild[i].node).tail);
     }
@@ -111,7 +116,7 @@ void GridAndLoopAdapt::Load(Properties& properties) {
 
 void GridAndLoopAdapt::Awake() {
     const Ref<ScrollRect> mScroll = m_Node->GetInParent<ScrollRect>();
-    mScroll->OnValueChanged({this, [this](Vec2) { CheckWrapContent(); }});
+    mScroll->OnValueChanged({this, &GridAndLoopAdapt::WrapContent});
     viewPort = mScroll->Viewport();
     content = mScroll->Content();
     startPos = content->LocalPosition();
@@ -125,12 +130,7 @@ void GridAndLoopAdapt::Awake() {
 Vec2 GridAndLoopAdapt::StripDirection() const { return LayoutOf(startCorner).direction; }
 
 GridAndLoopAdapt::Span GridAndLoopAdapt::SpanOf(const Node& node) const {
-    // Items are measured without the world's transform, which flattens everything while a dialog is scaled to nothing.
-    const auto inParent = [](const Node& child) { return Affine::From(child.LocalPosition(), 0, child.Scale()); };
-    Rect rect = node.LocalRect();
-    if (&node == viewPort.Get()) rect = inParent(*content).Inverse()(rect);
-    if (node.Parent() == content) rect = inParent(node)(rect);
-
+    const Rect rect = GetLocalRectMinMax(node);
     const Vec2 min = rect.min * StripDirection();
     const Vec2 max = rect.max * StripDirection();
     return {std::min(min.x + min.y, max.x + max.y), std::max(min.x + min.y, max.x + max.y)};
@@ -138,6 +138,12 @@ GridAndLoopAdapt::Span GridAndLoopAdapt::SpanOf(const Node& node) const {
 
 void GridAndLoopAdapt::Shift(Node& node, float distance) const {
     node.SetLocalPosition(node.LocalPosition() + StripDirection() * distance);
+}
+
+void GridAndLoopAdapt::InitChildItems() {
+    if (!itemSeed && !customNewChildItem) return;
+    AddTrail();
+    ResetPosition();
 }
 
 Ref<Node> GridAndLoopAdapt::NewItem(int realIndex) const {
@@ -153,11 +159,15 @@ Ref<Node> GridAndLoopAdapt::NewItem(int realIndex) const {
 void GridAndLoopAdapt::UpdateItem(int position) {
     const Ref<Node> item = mChild[position].node;
     onUpdateItem(item, GetRealIndexByIndex(position));
-    Vec2 size = item->Size();
+    CheckItemSizeAvalible(*item);
+}
+
+void GridAndLoopAdapt::CheckItemSizeAvalible(Node& item) const {
+    Vec2 size = item.Size();
     for (const int axis : {0, 1}) {
         if (size[axis] <= 0) size[axis] = static_cast<float>(minSize);
     }
-    item->SetSize(size);
+    item.SetSize(size);
 }
 
 void GridAndLoopAdapt::AddTrail() {
@@ -165,7 +175,7 @@ void GridAndLoopAdapt::AddTrail() {
     item->SetAsLastSibling();
     mChild.push_back({item});
     UpdateItem(childCount() - 1);
-    if (childCount() > 1) Shift(*item, SpanOf(*mChild[childCount() - 2].node).tail + spacing - SpanOf(*item).head);
+    if (childCount() > 1) SetAppendToIndex(*item, childCount() - 2);
 }
 
 void GridAndLoopAdapt::AddTop() {
@@ -173,7 +183,15 @@ void GridAndLoopAdapt::AddTop() {
     item->SetAsFirstSibling();
     mChild.push_front({item});
     UpdateItem(0);
-    if (childCount() > 1) Shift(*item, SpanOf(*mChild[1].node).head - spacing - SpanOf(*item).tail);
+    if (childCount() > 1) SetInsertToIndex(*item, 1);
+}
+
+void GridAndLoopAdapt::SetAppendToIndex(Node& item, int position) const {
+    Shift(item, SpanOf(*mChild[position].node).tail + spacing - SpanOf(item).head);
+}
+
+void GridAndLoopAdapt::SetInsertToIndex(Node& item, int position) const {
+    Shift(item, SpanOf(*mChild[position].node).head - spacing - SpanOf(item).tail);
 }
 
 void GridAndLoopAdapt::DestroyItem(int position) {
@@ -197,10 +215,10 @@ void GridAndLoopAdapt::CheckItemsPlump() {
     while (first().head > view.head - addMargin) AddTop();
     // An item of the range is always kept, for the restrictor to scroll back to.
     while (last().head > view.tail + keepMargin && (isLoopMode || GetRealIndexByIndex(childCount() - 1) > minIndex)) {
-        DestroyItem(childCount() - 1);
+        RemoveTrail();
     }
     while (first().tail < view.head - keepMargin && (isLoopMode || topRealIndex < maxIndex - 1)) {
-        DestroyItem(0);
+        RemoveTop();
         ++topRealIndex;
     }
 }
@@ -213,6 +231,6 @@ void GridAndLoopAdapt::CheckCullContent(int position) {
     const Span span = SpanOf(*item.node);
     const Span view = SpanOf(*viewPort);
     const bool inView = span.tail >= view.head && span.head <= view.tail;
-    if (std::exchange(item.inViewPort, inView) == inView) return;
+    if (std::exchange(item.childInViewPort, inView) == inView) return;
     (inView ? onChildEnterViewPort : onChildExitViewPort)(item.node, real);
 }

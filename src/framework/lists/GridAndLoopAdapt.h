@@ -14,8 +14,13 @@ class GridAndLoopAdapt : public Component {
 public:
     /// The edge at which the strip starts.
     enum class StartCorner { Top, Left, Bottom, Right };
-    /// Takes an item and its real index.
-    using ItemHook = Callback<Ref<Node>, int>;
+    /// Takes a real index, and sets the item that it makes.
+    using CustomNewChildItem = Callback<int, Ref<Node>&>;
+    /// These take an item and its real index.
+    using OnDestroyChildItem = Callback<Ref<Node>, int>;
+    using OnUpdateItem = Callback<Ref<Node>, int>;
+    using OnChildEnterViewPort = Callback<Ref<Node>, int>;
+    using OnChildExitViewPort = Callback<Ref<Node>, int>;
 
     int childCount() const { return static_cast<int>(mChild.size()); }
     int GetRealIndexByIndex(int position) const { return topRealIndex + position; }
@@ -34,6 +39,10 @@ public:
     void ClearChild();
     /// Adds, destroys and hides items to suit the view, as every scroll does.
     void CheckWrapContent();
+    /// The listener of the scroll view.
+    void WrapContent(Vec2 /*position*/) { CheckWrapContent(); }
+    /// A node's rectangle in the content's space.
+    Rect GetLocalRectMinMax(const Node& node) const;
 
     void SetContentToCurTop();
     void SetContentToCurTrail();
@@ -45,12 +54,12 @@ public:
     void Awake() override;
 
     /// Makes the item of a real index, in place of a copy of the template.
-    Callback<int, Ref<Node>&> customNewChildItem;
+    CustomNewChildItem customNewChildItem;
     /// Takes over an item that leaves, which is destroyed otherwise.
-    ItemHook onDestroyChildItem;
-    ItemHook onUpdateItem;
-    ItemHook onChildEnterViewPort;
-    ItemHook onChildExitViewPort;
+    OnDestroyChildItem onDestroyChildItem;
+    OnUpdateItem onUpdateItem;
+    OnChildEnterViewPort onChildEnterViewPort;
+    OnChildExitViewPort onChildExitViewPort;
 
     StartCorner startCorner = StartCorner::Top;
     bool isLoopMode = false;
@@ -65,7 +74,7 @@ public:
 private:
     struct Item {
         Ref<Node> node;
-        bool inViewPort = false;
+        bool childInViewPort = false;
     };
     /// Where a rectangle begins and ends along the strip.
     struct Span {
@@ -78,11 +87,19 @@ private:
     void Shift(Node& node, float distance) const;
     bool HasRange() const { return !isLoopMode && maxIndex > minIndex; }
 
+    void InitChildItems();
     Ref<Node> NewItem(int realIndex) const;
     void UpdateItem(int position);
+    void CheckItemSizeAvalible(Node& item) const;
     void AddTrail();
     void AddTop();
+    /// Place an item after, or before, the one at a position.
+    void SetAppendToIndex(Node& item, int position) const;
+    void SetInsertToIndex(Node& item, int position) const;
     void DestroyItem(int position);
+    void RemoveTrail() { DestroyItem(childCount() - 1); }
+    /// Leaves topRealIndex to the caller.
+    void RemoveTop() { DestroyItem(0); }
     void CheckItemsPlump();
     void CheckCullContent(int position);
 

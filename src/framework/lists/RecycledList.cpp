@@ -16,6 +16,10 @@ constexpr float kRemovalSeconds = untilAnimSpeed * 1.5f;
 
 }  // namespace
 
+void RecycledCell::Slide(Vec2 shift, float seconds) const {
+    Tween::Move(GetNode(), m_Node->AnchoredPosition() + shift, seconds);
+}
+
 void RecycledList::ReductionContentRectTransform() {
     scrollRect->StopMovement();
     Vec2 position = contentRectTransform->AnchoredPosition();
@@ -40,24 +44,21 @@ void RecycledList::MoveCellWithAnim(int dataIndex, Callback<> callback) {
     if (chosen == Cells.end()) {
         Log::Error("Error ---- MoveCellIndexToLast (ChooseCell); NULL");
     } else {
-        const Ref<RecycledCell> removed = *chosen;
-        const auto slot = chosen - Cells.begin();
-        Vec2 shift;
-        shift[Axis()] = (Length(*removed) + spacing) * (GrowsUpOrRight() ? -1.0f : 1.0f);
-        Append(removed);
-        Cells.erase(Cells.begin() + slot);
-        for (auto row = Cells.begin() + slot; row != Cells.end(); ++row) {
-            Tween::Move((*row)->GetNode(), (*row)->GetNode()->AnchoredPosition() + shift, untilAnimSpeed);
-            --(*row)->dataIndex;
-        }
+        SlideOver(*chosen);
     }
-    Scheduler().Schedule({this,
-                          [this, callback] {
-                              scrollRect->SetEnabled(true);
-                              isAnimPlaying = false;
-                              callback();
-                          }},
-                         kRemovalSeconds);
+    const auto finish = [this, callback] {
+        scrollRect->SetEnabled(true);
+        isAnimPlaying = false;
+        callback();
+    };
+    Scheduler().Schedule({this, finish}, kRemovalSeconds);
+}
+
+void RecycledList::MoveCellIndexToLast(Ref<RecycledCell> cell) {
+    const auto slot = std::find(Cells.begin(), Cells.end(), cell) - Cells.begin();
+    if (slot == std::ssize(Cells)) return;
+    Append(cell);
+    Cells.erase(Cells.begin() + slot);
 }
 
 void RecycledList::Load(Properties& properties) {
@@ -81,7 +82,7 @@ void RecycledList::Awake() {
     contentRectTransform->SetAnchors(anchors.min, anchors.max);
     contentRectTransform->SetPivot({0, 1});
     contentRectTransform->SetOffsets({}, {});
-    scrollRect->OnValueChanged({this, [this](Vec2) { OnScrolled(); }});
+    scrollRect->OnValueChanged({this, &RecycledList::ScrollChangeValue});
 }
 
 void RecycledList::ReloadData(bool isReset) {
@@ -105,12 +106,13 @@ void RecycledList::Update() {
 }
 
 float RecycledList::HeadPadding() const {
-    if (scrollDirection == Direction::Vertical) return scrollReverse ? contentPadding.bottom : contentPadding.top;
+    if (IsVertical()) return scrollReverse ? contentPadding.bottom : contentPadding.top;
     return scrollReverse ? contentPadding.right : contentPadding.left;
 }
 
 float RecycledList::Head(const RecycledCell& cell) const {
-    return GrowsUpOrRight() ? cell.GetNode()->OffsetMin()[Axis()] : -cell.GetNode()->OffsetMax()[Axis()];
+    if (IsVertical()) return scrollReverse ? cell.Bottom() : -cell.Top();
+    return scrollReverse ? -cell.Right() : cell.Left();
 }
 
 float RecycledList::ScrolledDistance() const {
@@ -145,13 +147,13 @@ void RecycledList::UpdateCells() {
 // The rows follow where the content is, not which way it went, so that a jump to any position fills the window.
 void RecycledList::ReuseCells() {
     if (Cells.empty()) return;
-    while (Cells.back()->dataIndex < RecordCount() - 1 && Tail(*Cells.back()) + spacing <= ActiveTailEdge()) {
+    while (Cells.back()->dataIndex < RecordCount() - 1 && CellsTailEdge() + spacing <= ActiveTailEdge()) {
         const bool isFirstOut = Cells.size() > 1 && Tail(*Cells.front()) <= ActiveHeadEdge();
-        Append(isFirstOut ? TakeFirst() : CreateCell());
+        isFirstOut ? MoveCellFirstToLast() : Append(CreateCell());
     }
-    while (Cells.front()->dataIndex > 0 && Head(*Cells.front()) - spacing >= ActiveHeadEdge()) {
+    while (Cells.front()->dataIndex > 0 && CellsHeadEdge() - spacing >= ActiveHeadEdge()) {
         const bool isLastOut = Cells.size() > 1 && Head(*Cells.back()) >= ActiveTailEdge();
-        Prepend(isLastOut ? TakeLast() : CreateCell());
+        isLastOut ? MoveCellLastToFirst() : Prepend(CreateCell());
     }
 }
 
@@ -162,33 +164,41 @@ void RecycledList::FillCells() {
     }
     if (Cells.empty()) Append(CreateCell());
     if (Cells.back()->dataIndex >= RecordCount() - 1) return;
-    while (Tail(*Cells.back()) + spacing <= ActiveTailEdge()) Append(CreateCell());
+    while (CellsTailEdge() + spacing <= ActiveTailEdge()) Append(CreateCell());
 }
 
 Ref<RecycledCell> RecycledList::CreateCell() {
     const Ref<RecycledCell> cell = cellObject.Instantiate<RecycledCell>(contentRectTransform);
-    const Ref<Node> node = cell->GetNode();
-    node->SetAnchors(contentRectTransform->AnchorMin(), contentRectTransform->AnchorMax());
-    node->SetSizeDelta({defaultCellSize, defaultCellSize});
+    cell->SetAnchors(contentRectTransform->AnchorMin(), contentRectTransform->AnchorMax());
+    cell->GetNode()->SetSizeDelta({defaultCellSize, defaultCellSize});
     return cell;
 }
 
-Ref<RecycledCell> RecycledList::TakeFirst() {
-    const Ref<RecycledCell> cell = Cells.front();
-    cell->OnReuse();
-    Cells.pop_front();
-    return cell;
+void RecycledList::MoveCellFirstToLast() {
+    Cells.front()->OnReuse();
+    MoveCellIndexToLast(Cells.front());
 }
 
-Ref<RecycledCell> RecycledList::TakeLast() {
+void RecycledList::MoveCellLastToFirst() {
     const Ref<RecycledCell> cell = Cells.back();
     cell->OnReuse();
     Cells.pop_back();
-    return cell;
+    Prepend(cell);
+}
+
+void RecycledList::SlideOver(Ref<RecycledCell> removed) {
+    const int index = removed->dataIndex;
+    const float distance = (Length(*removed) + spacing) * (GrowsUpOrRight() ? -1.0f : 1.0f);
+    MoveCellIndexToLast(removed);
+    for (const Ref<RecycledCell>& row : Cells) {
+        if (row->dataIndex < index) continue;
+        --row->dataIndex;
+        row->Slide(IsVertical() ? Vec2{0, distance} : Vec2{distance, 0}, untilAnimSpeed);
+    }
 }
 
 void RecycledList::Append(const Ref<RecycledCell>& cell) {
-    const float head = Cells.empty() ? HeadPadding() : Tail(*Cells.back()) + spacing;
+    const float head = Cells.empty() ? HeadPadding() : CellsTailEdge() + spacing;
     const int index = Cells.empty() ? 0 : Cells.back()->dataIndex + 1;
     Cells.push_back(cell);
     UpdateCell(*cell, index);
@@ -196,7 +206,7 @@ void RecycledList::Append(const Ref<RecycledCell>& cell) {
 }
 
 void RecycledList::Prepend(const Ref<RecycledCell>& cell) {
-    const float tail = Head(*Cells.front()) - spacing;
+    const float tail = CellsHeadEdge() - spacing;
     const int index = Cells.front()->dataIndex - 1;
     Cells.push_front(cell);
     UpdateCell(*cell, index);
@@ -207,18 +217,18 @@ void RecycledList::UpdateCell(RecycledCell& cell, int index) {
     cell.dataIndex = index;
     const bool hasRecord = index >= 0 && index < RecordCount();
     if (hasRecord) {
-        Vec2 size = cell.GetNode()->SizeDelta();
-        size[Axis()] = GetCellSize(index);
-        cell.GetNode()->SetSizeDelta(size);
+        IsVertical() ? cell.SetHeight(GetCellSize(index)) : cell.SetWidth(GetCellSize(index));
         ShowRecord(cell);
     }
     if (_reuseType == ReuseType::SetActive) cell.SetActive(hasRecord);
 }
 
-void RecycledList::Place(RecycledCell& cell, float head) const {
-    const float length = Length(cell);
-    Rect offsets{{contentPadding.left, contentPadding.bottom}, {-contentPadding.right, -contentPadding.top}};
-    offsets.min[Axis()] = GrowsUpOrRight() ? head : -head - length;
-    offsets.max[Axis()] = offsets.min[Axis()] + length;
-    cell.GetNode()->SetOffsets(offsets.min, offsets.max);
+void RecycledList::Place(const RecycledCell& cell, float head) const {
+    if (IsVertical()) {
+        scrollReverse ? cell.SetBottom(head) : cell.SetTop(-head);
+        cell.SetOffsetHorizontal(contentPadding.left, contentPadding.right);
+    } else {
+        scrollReverse ? cell.SetRight(-head) : cell.SetLeft(head);
+        cell.SetOffsetVertical(contentPadding.top, contentPadding.bottom);
+    }
 }

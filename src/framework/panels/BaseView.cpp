@@ -57,11 +57,6 @@ void BaseView::Hide(bool withAnimation) {
     OnExit();
 }
 
-int BaseView::LifeSeconds() const {
-    constexpr std::array kSecondsByLifeType{0, 60, 120, 300};
-    return kSecondsByLifeType.at(static_cast<size_t>(panelLifeType));
-}
-
 void BaseView::Load(Properties& properties) {
     properties.Read("panelLifeType", panelLifeType, {"permanent", "OneMinute", "TwoMinute", "FiveMinute"});
     properties.Read("rectTransformType", rectTransformType, {"ACTIVE", "MOVING"});

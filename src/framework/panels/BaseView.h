@@ -55,8 +55,6 @@ public:
     bool IsShown() const { return m_State == State::Shown; }
     /// While the closing clip plays. The panel then swallows taps, so that none of its buttons acts a second time.
     bool IsClosing() const { return m_State == State::Closing; }
-    /// The seconds that the panel is kept once hidden; 0 for a permanent one.
-    int LifeSeconds() const;
 
     void Load(Properties& properties) override;
 

@@ -23,6 +23,11 @@ void WindowSwitch::AutoHierarchyNameIndexConfig(const std::vector<std::string>& 
     }
 }
 
+int WindowSwitch::GetLifeCountDownTime(const BaseView& view) {
+    constexpr std::array kSecondsByLifeType{0, 60, 120, 300};
+    return kSecondsByLifeType.at(static_cast<size_t>(view.panelLifeType));
+}
+
 void WindowSwitch::OpenWindow(const Ref<Node>& obj, OpenPanelType openType, bool isDestory, const Ref<BaseView>& t) {
     const std::string name = obj->Name();
     if (openType != OpenPanelType::Open_NotDisable) {
@@ -33,7 +38,7 @@ void WindowSwitch::OpenWindow(const Ref<Node>& obj, OpenPanelType openType, bool
         preStack.push_back(curPanel->name);
     }
     CleanLifeCountDown(name);
-    if (t) t->Show();
+    ShowPanel(t, true);
     curPanel = PanelInfo{name, obj, openType, isDestory, t};
     if (!FindLive(name)) mPanelDic[name] = *curPanel;
 }
@@ -48,7 +53,7 @@ void WindowSwitch::CloseCurrentWindow(bool WithAnimCallback) {
         isOpenWithAnimOnce = false;
         return;
     }
-    HidePanel(PanelInfo(*curPanel), WithAnimCallback);
+    RetirePanel(PanelInfo(*curPanel), WithAnimCallback);
     curPanel = FindLive(PopStack());
     prePanel = GetPreObj();
     if (!curPanel) return;
@@ -68,7 +73,7 @@ void WindowSwitch::CloseWindow(std::string_view windowName, bool WithAnimCallbac
         isOpenWithAnimOnce = false;
         return;
     }
-    HidePanel(*panel, WithAnimCallback);
+    RetirePanel(*panel, WithAnimCallback);
     PopStack(panel->name);
     prePanel = GetPreObj();
 }
@@ -146,28 +151,34 @@ Ref<Node> WindowSwitch::GetUIFormPerfabPool(const std::string& UIName, std::stri
 }
 
 void WindowSwitch::SetTranSiblingAuto(std::string_view name, Node& openTr) const {
-    const auto fixed = _AutoHierarchyNameID.find(name);
-    if (fixed == _AutoHierarchyNameID.end()) return openTr.SetAsLastSibling();
+    if (seekNeedAutoHierarchy(name)) return openTr.SetAsLastSibling();
 
+    const int fixedIndex = _AutoHierarchyNameID.find(name)->second;
     const std::optional<PanelInfo> last = FindLive(LastOfHierarchyNameID);
-    if (name == LastOfHierarchyNameID || !last) return openTr.SetSiblingIndex(fixed->second);
+    if (name == LastOfHierarchyNameID || !last) return openTr.SetSiblingIndex(fixedIndex);
     if (FindLive(name)) return;
     // A hidden panel that is reused may lie below the last one already; its index then would put it above.
     const int lastIndex = last->obj->SiblingIndex();
     const int belowLast = openTr.SiblingIndex() < lastIndex ? lastIndex - 1 : lastIndex;
-    openTr.SetSiblingIndex(std::min(fixed->second, belowLast));
+    openTr.SetSiblingIndex(std::min(fixedIndex, belowLast));
 }
 
-void WindowSwitch::HidePanel(const PanelInfo& panel, bool WithAnimCallback) {
-    if (panel.t && panel.t->isHasAnimView && WithAnimCallback) {
+void WindowSwitch::ShowPanel(const Ref<BaseView>& t, bool isShow, bool WithAnimCallback) {
+    if (!t) return;
+    if (isShow) return t->Show();
+    if (!WithAnimCallback) isOpenWithAnimOnce = false;
+    t->Hide(WithAnimCallback);
+}
+
+void WindowSwitch::RetirePanel(const PanelInfo& panel, bool WithAnimCallback) {
+    if (panel.t && panel.t->isHasAnimView) {
         m_ClosingView = panel.t;
         panel.t->OnAnimEnd = {this, [this] { isOpenWithAnimOnce = false; }};
     } else {
         isOpenWithAnimOnce = false;
     }
-    if (!panel.t) return;
-    panel.t->Hide(WithAnimCallback);
-    IsNeedLifeCountDown(panel);
+    ShowPanel(panel.t, false, WithAnimCallback);
+    if (panel.t) IsNeedLifeCountDown(panel);
 }
 
 void WindowSwitch::IsNeedLifeCountDown(const PanelInfo& panel) {
@@ -176,7 +187,7 @@ void WindowSwitch::IsNeedLifeCountDown(const PanelInfo& panel) {
     if (panel.isDestory) {
         DestoryPanel(panel);
     } else if (const Ref<LogicScheduler> scheduler = LogicScheduler::Current()) {
-        scheduler->Restart({panel.obj, [panel] { DestoryPanel(panel); }}, panel.t->LifeSeconds(), panel.name);
+        scheduler->Restart({panel.obj, [panel] { DestoryPanel(panel); }}, GetLifeCountDownTime(*panel.t), panel.name);
     }
 }
 

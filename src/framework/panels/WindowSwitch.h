@@ -23,6 +23,8 @@ public:
         Ref<BaseView> t;
     };
     using PanelTable = std::map<std::string, PanelInfo, std::less<>>;
+    /// Panel name to sibling index.
+    using DrawingOrder = std::map<std::string, int, std::less<>>;
 
     static inline Ref<WindowSwitch> instance;
 
@@ -36,6 +38,11 @@ public:
     void SetUIPerfabPool(std::map<std::string, Ref<BaseView>> pool) { _UIPerfabPool = std::move(pool); }
     /// Fixes the drawing order of some panels, bottom first. Every other panel opens on top of everything.
     void AutoHierarchyNameIndexConfig(const std::vector<std::string>& names);
+    const DrawingOrder& AutoHierarchyNameID() const { return _AutoHierarchyNameID; }
+    /// True for a panel without a fixed place.
+    bool seekNeedAutoHierarchy(std::string_view name) const { return !_AutoHierarchyNameID.contains(name); }
+    /// The seconds that a hidden panel is kept; 0 for a permanent one, which is kept for good.
+    static int GetLifeCountDownTime(const BaseView& view);
 
     /// Shows the panel of that name, loading it from `path` if need be. Empty when there is no such prefab.
     template <class T>
@@ -91,7 +98,9 @@ private:
     Ref<Node> FindOrLoad(std::string_view name, std::string_view path, Ref<Node> parent);
     Ref<Node> GetUIFormPerfabPool(const std::string& UIName, std::string_view path, const Ref<Node>& parent);
     void SetTranSiblingAuto(std::string_view name, Node& openTr) const;
-    void HidePanel(const PanelInfo& panel, bool WithAnimCallback);
+    void ShowPanel(const Ref<BaseView>& t, bool isShow, bool WithAnimCallback = false);
+    /// Hides a panel, holding the guard while its clip plays, and starts its expiry.
+    void RetirePanel(const PanelInfo& panel, bool WithAnimCallback);
     void IsNeedLifeCountDown(const PanelInfo& panel);
     static void CleanLifeCountDown(std::string_view keyname);
     static void DestoryPanel(const PanelInfo& panel);
@@ -103,7 +112,7 @@ private:
     /// Set while a guarded close plays the clip of m_ClosingView.
     bool isOpenWithAnimOnce = false;
     Ref<BaseView> m_ClosingView;
-    std::map<std::string, int, std::less<>> _AutoHierarchyNameID;
+    DrawingOrder _AutoHierarchyNameID;
     std::string LastOfHierarchyNameID;
     std::map<std::string, Ref<BaseView>> _UIPerfabPool;
 };

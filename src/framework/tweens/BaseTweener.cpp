@@ -1,5 +1,6 @@
 #include "framework/tweens/BaseTweener.h"
 
+#include "engine/scene/Properties.h"
 #include "framework/events/CEventMonitor.h"
 
 void BaseTweener::Load(Properties& properties) {
@@ -31,8 +32,8 @@ void BaseTweener::Play(bool forward) {
 
 void BaseTweener::RunLeg(bool forward, bool fromHere, Callback<> next) {
     m_Leg.Kill();
-    m_Leg = Tween::Value(0, 1, MoveTime, BeginLeg(forward, fromHere));
-    m_Leg.SetEase(easeStyle).SetUnscaled(IgnoresTimeScale()).OnComplete(std::move(next));
+    m_Leg = BeginLeg(forward, fromHere).OnComplete(std::move(next));
+    SetingTweener(m_Leg);
 }
 
 void BaseTweener::TweenAnim() {

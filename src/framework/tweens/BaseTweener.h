@@ -5,7 +5,6 @@
 #include "engine/animation/Tween.h"
 #include "engine/core/Signal.h"
 #include "engine/scene/Component.h"
-#include "engine/scene/Properties.h"
 
 /// Moves one property of its node between a start and an end value. A new play replaces the running one.
 /// Attributes: easeStyle, IsStartRun, style, and completedEvent, a key of the event table for every completion.
@@ -22,11 +21,16 @@ public:
         PingPong,
     };
 
+    using OnCompleteEvent = Signal<>;
+    using BaseTweenerComplete = Callback<>;
+
     virtual void PlayForward() { Play(true); }
     virtual void PlayReverse() { Play(false); }
-    /// Take the property as it is now for the start and for the end value.
-    virtual void StartValue() = 0;
-    virtual void EndValue() = 0;
+    /// Take the property as it is now for the start and for the end value, where the tweener does that.
+    virtual void StartValue() {}
+    virtual void EndValue() {}
+    /// Tells the listeners of a completion.
+    virtual void TweenAnim();
 
     void Load(Properties& properties) override;
     void Start() override;
@@ -35,70 +39,50 @@ public:
     /// Plays forward by itself as it starts.
     bool IsStartRun = true;
     Style style = Style::Once;
-    /// The seconds of one leg.
-    float MoveTime = 1;
     /// Its listeners hear the next completion only.
-    Signal<> OnCompleted;
+    OnCompleteEvent OnCompleted;
     /// What a completion does.
-    Callback<> OnComplete{this, &BaseTweener::TweenAnim};
+    BaseTweenerComplete OnComplete{this, &BaseTweener::TweenAnim};
 
 protected:
     /// False when the node lacks what is to be moved; a play then does nothing.
     virtual bool HasTarget() const { return true; }
-    virtual bool IgnoresTimeScale() const { return false; }
-    /// Gives what sets the property at each fraction of a leg, which starts at one end or where the property is.
-    virtual Callback<float> BeginLeg(bool forward, bool fromHere) = 0;
+    /// Prepares each leg.
+    virtual void SetingTweener(Tween tweener) const { tweener.SetEase(easeStyle); }
+    /// Starts a leg at one end, or where the property is.
+    virtual Tween BeginLeg(bool forward, bool fromHere) = 0;
 
 private:
     void Play(bool forward);
     void RunLeg(bool forward, bool fromHere, Callback<> next);
-    void TweenAnim();
 
     Tween m_Leg;
     std::string m_CompletedEvent;
 };
 
-/// A tweener of a value that can be blended. The names of its three attributes are the derived class's.
+/// A tweener of a value that can be blended.
 template <class T>
 class ValueTweener : public BaseTweener {
-public:
-    void StartValue() override {
-        if (HasTarget()) Form = Value();
-    }
-    void EndValue() override {
-        if (HasTarget()) To = Value();
-    }
-    void Load(Properties& properties) override {
-        BaseTweener::Load(properties);
-        properties.Read(m_Names.from, Form);
-        properties.Read(m_Names.to, To);
-        properties.Read(m_Names.seconds, MoveTime);
-    }
-
-    virtual T Value() const = 0;
-
-    T Form{};
-    T To{};
-
 protected:
-    struct AttributeNames {
-        const char* from = "Form";
-        const char* to = "To";
-        const char* seconds = "MoveTime";
+    struct Course {
+        T start;
+        T end;
+        /// Of one leg.
+        float seconds = 0;
     };
-    ValueTweener() = default;
-    explicit ValueTweener(AttributeNames names) : m_Names(names) {}
 
+    virtual Course GetCourse() const = 0;
+    virtual T Value() const = 0;
     virtual void SetValue(T value) = 0;
     virtual T Blend(T from, T to, float fraction) const { return Lerp(from, to, fraction); }
 
 private:
-    Callback<float> BeginLeg(bool forward, bool fromHere) override {
-        const T from = fromHere ? Value() : forward ? Form : To;
-        const T to = forward ? To : Form;
+    Tween BeginLeg(bool forward, bool fromHere) final {
+        const Course course = GetCourse();
+        const T from = fromHere ? Value() : forward ? course.start : course.end;
+        const T to = forward ? course.end : course.start;
         SetValue(from);
-        return {this, [=, this](float fraction) { SetValue(Blend(from, to, fraction)); }};
+        const auto step = [=, this](float fraction) { SetValue(Blend(from, to, fraction)); };
+        return Tween::Value(0, 1, course.seconds, {this, step});
     }
-
-    AttributeNames m_Names;
 };

@@ -33,11 +33,22 @@ void BezierBase::InitEmit(Vec2 startPosition, Vec2 totalTarget, Callback<> callb
 void BezierBase::InitEmit(Vec2 startPosition, Vec2 totalTarget, Callback<> callback, float UnitSpeed) {
     constexpr int kSideways = 90;
     mCallback = std::move(callback);
+    mTargetPoint = totalTarget;
     mBezier3 = {startPosition, CaculateTopPoint(startPosition, totalTarget, jumpHeight, kSideways), totalTarget};
     mPassedTime = 0;
     mTotalTime = startPosition == totalTarget ? 0 : UnitSpeed;
     BezierEnd = false;
     MoveLerp(0);
+}
+
+void BezierBase::MoveLerp(float ratio) {
+    mBezier3.c = mTargetPoint;
+    SetLogicPosition(Bezier3At(mBezier3, ratio));
+}
+
+void BezierBase::SetLogicPosition(Vec2 position) {
+    m_Node->SetLocalPosition(position);
+    objectPosition = position;
 }
 
 void BezierBase::Load(Properties& properties) {
@@ -50,5 +61,7 @@ void BezierBase::Update() {
     mPassedTime += Time::DeltaTime();
     BezierEnd = mPassedTime >= mTotalTime;
     MoveLerp(BezierEnd ? 1 : mPassedTime / mTotalTime);
-    if (BezierEnd) mCallback();
+    if (!BezierEnd || !mCallback) return;
+    ResetPosition();
+    mCallback();
 }

@@ -1,6 +1,7 @@
 #include "framework/tweens/GraphicTweeners.h"
 
 #include "engine/core/Log.h"
+#include "engine/scene/Properties.h"
 #include "engine/ui/Text.h"
 
 REGISTER_COMPONENT(QVTweenAlpha);
@@ -9,8 +10,14 @@ REGISTER_COMPONENT(QVTweenTextAlpha);
 REGISTER_COMPONENT(QVTweenSpriteColor);
 
 void QVTweenAlpha::StartValue() {
-    ValueTweener::StartValue();
-    EndValue();
+    if (HasTarget()) StartAlpha = EndAlpha = GetAlpha();
+}
+
+void QVTweenAlpha::Load(Properties& properties) {
+    BaseTweener::Load(properties);
+    properties.Read("StartAlpha", StartAlpha);
+    properties.Read("EndAlpha", EndAlpha);
+    properties.Read("durtion", durtion);
 }
 
 void QVTweenAlpha::SetValue(float alpha) {
@@ -26,4 +33,11 @@ void QVTweenTextAlpha::StartValue() {
 bool QVTweenTextAlpha::HasTarget() const {
     if (!Get<Text>()) Log::Error("当前游戏对象不存在 Text 请检查");
     return static_cast<bool>(Get<Text>());
+}
+
+void QVTweenSpriteColor::Load(Properties& properties) {
+    BaseTweener::Load(properties);
+    properties.Read("StartColor", StartColor);
+    properties.Read("EndColor", EndColor);
+    properties.Read("durtion", durtion);
 }

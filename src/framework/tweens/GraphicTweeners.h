@@ -3,17 +3,22 @@
 #include "engine/ui/Graphic.h"
 #include "framework/tweens/BaseTweener.h"
 
-/// Fades the graphic on its node, be that an image or a text. Attributes: StartAlpha, EndAlpha, durtion.
+/// Fades the graphic on its node, be that an image or a text. Attributes: the public fields.
 class QVTweenAlpha : public ValueTweener<float> {
 public:
-    QVTweenAlpha() : ValueTweener({"StartAlpha", "EndAlpha", "durtion"}) {}
-
+    float GetAlpha() const { return Value(); }
     /// Takes the alpha as it is now for both ends.
     void StartValue() override;
-    float Value() const override { return Get<Graphic>()->GetColor().a; }
+    void Load(Properties& properties) override;
+
+    float StartAlpha = 0;
+    float EndAlpha = 0;
+    float durtion = 1;
 
 private:
     bool HasTarget() const override { return static_cast<bool>(Get<Graphic>()); }
+    Course GetCourse() const override { return {StartAlpha, EndAlpha, durtion}; }
+    float Value() const override { return Get<Graphic>()->GetColor().a; }
     void SetValue(float alpha) override;
 };
 
@@ -29,14 +34,19 @@ private:
     bool HasTarget() const override;
 };
 
-/// Blends the whole colour. Attributes: StartColor, EndColor, durtion.
+/// Blends the whole colour. Attributes: the public fields.
 class QVTweenSpriteColor : public ValueTweener<Color> {
 public:
-    QVTweenSpriteColor() : ValueTweener({"StartColor", "EndColor", "durtion"}) {}
+    float GetAlpha() const { return Value().a; }
+    void Load(Properties& properties) override;
 
-    Color Value() const override { return Get<Graphic>()->GetColor(); }
+    Color StartColor;
+    Color EndColor;
+    float durtion = 1;
 
 private:
     bool HasTarget() const override { return static_cast<bool>(Get<Graphic>()); }
+    Course GetCourse() const override { return {StartColor, EndColor, durtion}; }
+    Color Value() const override { return Get<Graphic>()->GetColor(); }
     void SetValue(Color color) override { Get<Graphic>()->SetColor(color); }
 };

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/scene/Properties.h"
+
 REGISTER_COMPONENT(QVTweenRectTranPosition);
 REGISTER_COMPONENT(QVTweenLocalPosition);
 REGISTER_COMPONENT(QVTweenPosition);
@@ -13,6 +15,24 @@ namespace {
 float WorldRotation(const Ref<Node>& node) { return node ? node->Rotation() + WorldRotation(node->Parent()) : 0; }
 
 }  // namespace
+
+template <class T>
+void PlacementTweener<T>::Load(Properties& properties) {
+    BaseTweener::Load(properties);
+    properties.Read("Form", Form);
+    properties.Read("To", To);
+    properties.Read("MoveTime", MoveTime);
+}
+
+template class PlacementTweener<Vec2>;
+template class PlacementTweener<float>;
+
+void QVTweenScale::Load(Properties& properties) {
+    BaseTweener::Load(properties);
+    properties.Read("formScale", formScale);
+    properties.Read("toScale", toScale);
+    properties.Read("animTime", animTime);
+}
 
 void QVTweenLocalRotation::PlayForward() {
     if (!std::exchange(m_HasPlayed, true)) BaseTweener::PlayForward();

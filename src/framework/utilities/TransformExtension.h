@@ -7,6 +7,7 @@
 namespace TransformExtension {
 
 inline void ReSet(Node& tr) { tr.SetLocalPosition({}); }
+inline void SetScale(Node& tr, Vec2 scale) { tr.SetScale(scale); }
 inline void SetLocalScale(Node& tr, float size) { tr.SetScale(size); }
 inline void SetLocalScaleX(Node& tr, float x) { tr.SetScale(Vec2{x, tr.Scale().y}); }
 inline void SetLocalScaleY(Node& tr, float y) { tr.SetScale(Vec2{tr.Scale().x, y}); }

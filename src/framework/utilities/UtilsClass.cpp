@@ -13,9 +13,15 @@ float SignedAngle(Vec2 dir) { return std::atan2(dir.y, dir.x) / kDegreesToRadian
 
 }  // namespace
 
-Vec2 GetMouseWorldPosition() { return GetMouseWorldPosition(*Camera::Main()); }
+Vec2 GetMouseWorldPosition() { return GetMouseWorldPositionWithZ(*Camera::Main()); }
 
-Vec2 GetMouseWorldPosition(const Camera& worldCamera) { return worldCamera.ScreenToWorld(Input::Position()); }
+Vec2 GetMouseWorldPositionWithZ(const Camera& worldCamera) {
+    return GetMouseWorldPositionWithZ(Input::Position(), worldCamera);
+}
+
+Vec2 GetMouseWorldPositionWithZ(Vec2 screenPosition, const Camera& worldCamera) {
+    return worldCamera.ScreenToWorld(screenPosition);
+}
 
 bool IsPointerOverUI() { return static_cast<bool>(Input::HitTest(Input::Position())); }
 

@@ -10,9 +10,11 @@ class Camera;
 /// Pointer, angle and mesh helpers. Angles are degrees, anticlockwise from the positive x axis.
 namespace UtilsClass {
 
-/// The pointer in the world, as the main camera or another one sees it.
+/// The pointer in the world, as the main camera sees it.
 Vec2 GetMouseWorldPosition();
-Vec2 GetMouseWorldPosition(const Camera& worldCamera);
+/// The same through any camera, and for any point of the screen. The world is flat, so there is no depth to give.
+Vec2 GetMouseWorldPositionWithZ(const Camera& worldCamera);
+Vec2 GetMouseWorldPositionWithZ(Vec2 screenPosition, const Camera& worldCamera);
 bool IsPointerOverUI();
 
 Vec2 GetRandomDir();

@@ -6,6 +6,8 @@
 
 void mTextOutline::SetTextMat(Material material) const { Find<Text>("")->SetMaterial(material); }
 
+void mTextOutline::ResetTextOutlineMAt() const { SetTextMat(ImageGrey::MtextOutlineMat()); }
+
 /// A developer's aid for trying the grey look on an image or, with isText, a text. Attributes: ontest, isText.
 class testGrey : public Component {
 public:

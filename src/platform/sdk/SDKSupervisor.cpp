@@ -17,8 +17,6 @@ constexpr std::string_view kBirthDayKey = "birthDay";
 constexpr std::string_view kCurrentDayKey = "CurrentDay";
 constexpr int64_t kSecondsPerDay = 86'400;
 
-std::optional<DateTime> StoredBirthDay() { return DateTime::Parse(Preferences::GetString(kBirthDayKey), kDateFormat); }
-
 /// Stands in for the host's description of the device.
 JsonObject SampleDevice() {
     return {{"os", "Android"},
@@ -89,6 +87,10 @@ bool SDKSupervisor::Dispatch(std::string_view method, const JsonArray& args) {
     if (!_androidSDKMsgHandler || !Bridge::HasHost()) return false;
     _androidSDKMsgHandler->DeployFunc(method, args);
     return true;
+}
+
+std::optional<DateTime> SDKSupervisor::StoredBirthDay() {
+    return DateTime::Parse(Preferences::GetString(kBirthDayKey), kDateFormat);
 }
 
 void SDKSupervisor::UserbirthDayInfor() {

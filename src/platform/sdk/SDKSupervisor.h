@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Clock.h"
 #include "engine/core/Json.h"
 #include "engine/core/Signal.h"
 #include "engine/scene/Component.h"
@@ -37,7 +38,9 @@ public:
     void OnApplicationFocus(bool focused) override;
     void OnApplicationPause(bool paused) override;
 
-    /// Records today as "birthDay", the day of the first start, unless there is a valid one.
+    /// The day of the first start; nothing when it is missing or damaged.
+    static std::optional<DateTime> StoredBirthDay();
+    /// Records today as that day, unless there is one.
     static void UserbirthDayInfor();
     /// Once a day, from more than a day after the first start on, tells the day action how many days have passed.
     virtual void caculatePlayer7Day();

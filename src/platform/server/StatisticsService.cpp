@@ -32,6 +32,14 @@ std::string UnusedKey() {
     return key;
 }
 
+/// A report is stored with its request id first; the other messages have it last.
+void QueueReport(int requestId, const JsonObject& data, std::string_view logPrefix) {
+    JsonObject message{{std::string(kRequestIdKey), requestId}};
+    for (const auto& [key, value] : data) message.Set(key, value);
+    tempQueue_string.push_back(message.Dump());
+    if (isTest) Log::Info("{}{}", logPrefix, tempQueue_string.back());
+}
+
 }  // namespace
 
 void StatisticsService::SetQueue(int requestId, JsonObject obj) {
@@ -42,13 +50,11 @@ void StatisticsService::SetQueue(int requestId, JsonObject obj) {
 void StatisticsService::SetQueue_112(JsonObject obj) { SetQueue(ServerProtocol::kFeedback, std::move(obj)); }
 
 void StatisticsService::SetQueue_115(std::string_view eventType, const std::optional<std::string>& way, int num) {
-    SetQueue(ServerProtocol::kUserBehavior, ServerProtocol::UserBehavior(eventType, way, num));
-    if (isTest) Log::Info("用户行为数据: {}", tempQueue_string.back());
+    QueueReport(ServerProtocol::kUserBehavior, ServerProtocol::UserBehavior(eventType, way, num), "用户行为数据: ");
 }
 
 void StatisticsService::SetQueue_116(const JsonObject& obj) {
-    SetQueue(ServerProtocol::kUserBaseData, {{"gameStatData", obj}});
-    if (isTest) Log::Info("用户基础数据: {}", tempQueue_string.back());
+    QueueReport(ServerProtocol::kUserBaseData, {{"gameStatData", obj}}, "用户基础数据: ");
 }
 
 void StatisticsService::SetQueue_Push(int pushID, int delaySecond) {

@@ -1,5 +1,4 @@
 #include "engine/core/Random.h"
-#include "engine/storage/Preferences.h"
 #include "game/controller/GameController.h"
 #include "platform/sdk/SDKSupervisorDemo.h"
 #include "state/GameDataUtils.h"
@@ -12,7 +11,7 @@ constexpr char kCountdownKey[] = "ChountRandomAdsShowTime";
 /// Copied from the preferences into the player's state the first time.
 std::optional<DateTime> FirstPlayDate() {
     if (GameDataUtils.BirthDayNetDate.empty()) {
-        const auto day = DateTime::Parse(Preferences::GetString("birthDay"), "yyyyMMdd");
+        const auto day = SDKSupervisor::StoredBirthDay();
         if (day) GameDataUtils.BirthDayNetDate = day->ToString();
     }
     return DateTime::Parse(GameDataUtils.BirthDayNetDate);
