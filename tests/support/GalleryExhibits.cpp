@@ -154,7 +154,7 @@ void OpenShareGuide() {
 void ShowTightestTip(HeadlessGame& game) {
     const Ref<Text> card = game.Require("txtGuideTips_Txt")->Get<Text>();
     std::vector<std::pair<float, std::string>> tips;
-    for (const auto& [key, tip] : GameDataUtils._languageInfor.at(static_cast<size_t>(LanugageChunk::Guide))) {
+    for (const auto& [key, tip] : GameDataUtils._languageInfor.GuideStr) {
         card->SetText(tip);
         tips.emplace_back(card->Overflows() || card->HasMissingGlyph() ? 0 : card->FittedFontSize(), tip);
     }
