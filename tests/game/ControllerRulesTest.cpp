@@ -3,6 +3,7 @@
 #include "engine/scene/Scenes.h"
 #include "game/controller/GameController.h"
 #include "game/loading/LoadingProgress.h"
+#include "game/loading/LoadingScene.h"
 #include "state/DBManager.h"
 #include "state/GameDataUtils.h"
 #include "support/TestServices.h"
@@ -71,6 +72,12 @@ TEST_F(ControllerRules, EarningsUnlockBuildingsButNeverReplaceABoughtOne) {
     EXPECT_TRUE(GameController::UnLockTower());
     EXPECT_EQ(GameDataUtils.m_CurrentTowerMax, 3);
     EXPECT_EQ(GameDataUtils.m_CurrentTowerIndex, 1);
+}
+
+TEST_F(ControllerRules, WithoutNamesToChooseFromThePlayerGetsOneAtALaterStart) {
+    GameDataUtils.randomNameList.clear();
+    LoadingScene::ChooseDefaultName();
+    EXPECT_EQ(GameDataUtils.isFirstReachDict.at("isFirstSetDefaultName"), 1);
 }
 
 TEST(ControllerTexts, Durations) {

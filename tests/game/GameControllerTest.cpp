@@ -2,14 +2,15 @@
 
 #include <gmock/gmock.h>
 
-#include <fstream>
-
 #include "engine/core/Device.h"
 #include "engine/core/Log.h"
+#include "engine/ui/Text.h"
 #include "framework/events/CEventMonitor.h"
 #include "state/GameDataUtils.h"
 #include "support/HeadlessGame.h"
+#include "support/ShopHelpers.h"
 #include "support/Stages.h"
+#include "world/hub/MapRoot.h"
 
 namespace {
 
@@ -18,11 +19,6 @@ using testing::HasSubstr;
 using testing::Not;
 
 constexpr int kHour = 3600;
-
-std::string HostLog(const HeadlessGame& game) {
-    std::ifstream file(game.DataFolder() / "host.log");
-    return {std::istreambuf_iterator<char>(file), {}};
-}
 
 /// One managed line, so that an hour away dwarfs the seconds for which a test plays.
 class OfflineMoney : public testing::Test {
@@ -125,7 +121,7 @@ TEST(GameController, TheFirstRebirthAfterAVideoAddsTheBonusAndAFifth) {
     EXPECT_LT(GameDataUtils.m_ProductionData[0].Level, 2);
     EXPECT_TRUE(Game().hasNewTower);
     EXPECT_FALSE(Scheduler().IsPending("LoopUpdateExpandCost"));
-    EXPECT_THAT(HostLog(game), HasSubstr("reset_before20_5to10"));
+    EXPECT_EQ(TimesReported("reset_before20_5to10"), 1);
 }
 
 TEST(GameController, TheDiamondRebirthKeepsTheLines) {
@@ -163,7 +159,7 @@ TEST(GameController, TheStarterPackPaysDiamondsAndIncomeAndLeavesTheBanner) {
     EXPECT_GT(GameDataUtils.m_CurrentMoney, money);
     EXPECT_TRUE(GameDataUtils.IsPurchaser);
     EXPECT_FALSE(Game().SetBannerBoolArray()[0]);
-    EXPECT_THAT(HostLog(game), HasSubstr("shop_starter_success"));
+    EXPECT_EQ(TimesReported("shop_starter_success"), 1);
 }
 
 TEST(GameController, EntrancesWaitForTheHomeScreen) {
@@ -219,9 +215,63 @@ TEST(GameController, LeavingSchedulesTheNotificationsThatAreDueAndSkipsAMissingR
     }
     GameDataUtils.localNotificationConfig.erase("turntable");
     game.Away(1);
-    EXPECT_THAT(HostLog(game), HasSubstr("\"hunt\""));
-    EXPECT_THAT(HostLog(game), Not(HasSubstr("\"free_box\"")));
-    EXPECT_THAT(HostLog(game), Not(HasSubstr("\"turntable\"")));
+    EXPECT_EQ(TimesReported("hunt"), 1);
+    EXPECT_EQ(TimesReported("free_box"), 0);
+    EXPECT_EQ(TimesReported("turntable"), 0);
+}
+
+TEST(GameController, TwoTimeJumpsAreShownOneAfterTheOtherInTheSamePanel) {
+    HeadlessGame game;
+    Game().DoubleJumpTime("TJ-1d", 1, "TJ-2d", 2);
+    for (const char* id : {"TJ-1d", "TJ-2d"}) {
+        EXPECT_THAT(GameDataUtils.ConsumablePropsDir, testing::Contains(testing::Field(&ConsumableProps::StrId, id)));
+    }
+    for (const char* days : {"1", "2"}) {
+        game.Wait(1.5f);
+        ASSERT_EQ(game.Top(), "UI_TurntableRewardPanel");
+        EXPECT_THAT(game.TextOf("UI_TurntableRewardPanel"), HasSubstr(days));
+        game.Tap("UI_TurntableRewardPanel/BackGroup/CloseButton");
+    }
+    game.Wait(1.5f);
+    EXPECT_TRUE(Game().IsUIHome());
+}
+
+TEST(GameController, APromotionRaisesTheVideoBuffThatIsRunningAndItsEndLowersIt) {
+    HeadlessGame game;
+    Game().m_MapRoot->AddDefineBuff("ADSBuffProfit", 3, -1, 30, true, true);
+    for (const auto& [active, factor] : {std::pair{true, 4'000'000}, {false, 3'000'000}}) {
+        Game().EventTypeProcess({.EventID = "1001", .EventType = "X4BUFF", .CurrentDuration = 100, .Active = active},
+                                true);
+        EXPECT_EQ(GameDataUtils.m_AllMulDic["ADSBuffProfit"][9], factor);
+    }
+}
+
+TEST(GameController, AnEventsFirstStepsAreReportedOnceAndOnlyWhereTheyHappen) {
+    HeadlessGame game;
+    const auto report = [](const char* name) {
+        GameController::ActivityDesignData_Statistics(name);
+        GameController::ActivityDesignData_Statistics(name);
+        return TimesReported(name);
+    };
+    EXPECT_EQ(report("event_firstReset"), 0);
+    EXPECT_EQ(report("event_entrance_firstClick"), 1);
+    EXPECT_EQ(report("event_rank_reward_3"), 2);
+    game.GoToWorld(2);
+    EXPECT_EQ(report("event_firstReset"), 1);
+    GameDataUtils.ActivityCount = 2;
+    EXPECT_EQ(report("event_firstManager"), 0);
+}
+
+TEST(GameController, ALabelCountsUpInTheUnitOfItsTarget) {
+    HeadlessGame game;
+    const Ref<Text> label = game.Require("txtDiamondNum")->Get<Text>();
+    const BigInteger target = BigInteger::Pow(10, 11) * 23;
+    GameController::GatherNumAnimation(1'500'000'000, target, label);
+    game.Wait(0.1f);
+    const std::string early = game.TextOf("txtDiamondNum");
+    game.Wait(1);
+    EXPECT_THAT(early, testing::MatchesRegex(R"(\$1\.[5-9] ?B.*)"));
+    EXPECT_THAT(game.TextOf("txtDiamondNum"), testing::MatchesRegex(R"(\$2\.3 ?B.*)"));
 }
 
 }  // namespace

@@ -76,4 +76,23 @@ TEST(Worlds, ARoundTripLeavesEachWorldAsItWas) {
     EXPECT_EQ(GameDataUtils.m_ExtraPrestige, mark(0));
 }
 
+TEST(Worlds, EachFindsItsOwnPicturesOrThoseThatItShares) {
+    const struct {
+        int world;
+        const char *lobby, *preview, *fourthLine;
+    } cases[]{{0, "prestige_0_3_lobby", "buildingskin_0_preview_0", "business_0_icon_4"},
+              {1, "prestige_1_3_lobby", "buildingskin_1_preview_0", "business_1_icon_4"},
+              {3, "prestige_0_15_lobby", "buildingskin_1_preview_0", "business_0_icon_4"}};
+    HeadlessGame game;
+    for (const auto& test : cases) {
+        if (test.world != 0) game.GoToWorld(test.world);
+        EXPECT_EQ(GameController::LoadTowerBottomSprite(3).Name(), test.lobby);
+        EXPECT_EQ(GameController::LoadTowerSpriteTypeSp(0).TowerView.Name(), test.preview);
+        EXPECT_EQ(GameController::LoadProductionIcon(3).Name(), test.fourthLine);
+        for (int booster = 0; booster < std::ssize(GameDataUtils.BoosterItemDataList); ++booster) {
+            EXPECT_TRUE(Game().LoadBoosterCellSpDic(booster)) << booster;
+        }
+    }
+}
+
 }  // namespace

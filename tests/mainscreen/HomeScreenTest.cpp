@@ -19,6 +19,13 @@ TEST(HeadsUpDisplay, TheSelectorGoesRoundTheBuyQuantities) {
     }
 }
 
+TEST(HeadsUpDisplay, TheFirstGoldTicketBringsOutItsCounter) {
+    HeadlessGame game({.prepare = [] { GameDataUtils.m_CurrentGoldTicket = 0; }});
+    EXPECT_FALSE(game.Visible("GoldTicketsButton"));
+    GameController::AddGoldTicket(2);
+    EXPECT_EQ(game.TextOf("GoldTicketsButton/txtGoldTicket"), "2");
+}
+
 TEST(HeadsUpDisplay, OnlyTheHeaviestSharePromptIsShownAndOnlyAtHome) {
     HeadlessGame game;
     std::string shown;

@@ -73,6 +73,23 @@ TEST(TimeGate, WithoutTheTimeItWaitsForARetryAndThenCallsBackOnce) {
     EXPECT_EQ(game.Top(), "UI_MenuNavigation");
 }
 
+TEST(TimeGate, OneAnswerServesAFeatureAndAnOfflineCheckWhicheverAskedFirst) {
+    HeadlessGame game;
+    for (const bool featureFirst : {true, false}) {
+        std::string calls;
+        const auto ask = [&calls](bool feature) {
+            const auto onReady = Callback<>::Unowned([&calls] { calls += "ready"; });
+            const auto onTime = Callback<int64_t>::Unowned([&calls](int64_t) { calls += "time "; });
+            feature ? Game().OpenCheckNetWorkPanel(CDType::FreeChest, onReady)
+                    : Game().OpenCheckNetWorkPanel(CDType::EndEnum, {}, onTime);
+        };
+        ask(featureFirst);
+        ask(!featureFirst);
+        game.Wait(2);
+        EXPECT_EQ(calls, "time ready");
+    }
+}
+
 TEST(TimeGate, ItClosesEvenWhenTheTimeArrivesDuringAnotherPanelsClose) {
     HeadlessGame game({.save = "started"});
     Game().OpenSettingPanel();

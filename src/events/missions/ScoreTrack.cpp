@@ -6,7 +6,6 @@
 #include "engine/core/Strings.h"
 #include "events/schedule/ActivityController.h"
 #include "game/controller/GameController.h"
-#include "mainscreen/hud/UIFixedUIMain.h"
 #include "rewards/boosters/PermanentMultiplier.h"
 #include "state/GameDataUtils.h"
 #include "world/hub/MapRoot.h"
@@ -54,7 +53,6 @@ void DealWithReward(const MissionScoreReward& reward) {
     if (kind == kTicket) {
         GameController::AddGoldTicket(reward.RewardNum);
         Game().PlayTicketFlyEffect(1, {});
-        Game().FixedUIMain->OpenGoldTicket();
     } else if (kind == kTimeJump) {
         if (!GameDataUtils.PropsConfigsDir.contains(reward.RewardPara))
             return Log::Error("奖励ID错误： {}", reward.RewardPara);

@@ -22,7 +22,6 @@ REGISTER_COMPONENT(GameController);
 namespace {
 
 constexpr int kFramesPerSecond = 60;
-constexpr float kMusicVolume = 0.5f;
 constexpr Vec2 kPoolParking{1000, 1000};
 
 /// Any other width keeps the size that the scene gives.
@@ -123,7 +122,7 @@ void GameController::Start() {
     BasicController::Start();
     initOnApplicationConfig({this, &GameController::CheckOfflineGather}, {this, &GameController::SaveInOffline});
     CameraControllerTest::ReStorBGMVolume();
-    PlayBGM(fmt::format("bgm_{}_Main", WorldSet()), kMusicVolume);
+    PlayWorldBGM();
     m_MapRoot->InitFunctionEnter();
 
     MainIsActive = HasBegunFirstGuide();

@@ -165,6 +165,7 @@ public:
 
     /// Unlocks every building that the lifetime earnings have reached. True when one was new.
     static bool UnLockTower();
+    /// The last building that they have reached, unlocked or not; and the move up to it.
     static int CheckUnLockTowerIndex();
     static void ChangeToMaxTower();
     /// Shows that building, unless the one shown was bought with diamonds.
@@ -184,7 +185,9 @@ public:
     void SaveInOffline() override;
     void OnApplicationFocus(bool focusStatus) override;
     void OnApplicationPause(bool pauseStatus) override;
+    /// Gets the network time for the daily limits alone.
     void CheckNetWork();
+    /// Has the host remind the player of each cooldown that will end while they are away.
     static void SendNotification();
 
     /// Each offline dialog's opener says what the player is now owed, and collecting pays it, once. What a save had
@@ -192,6 +195,7 @@ public:
     void OfferOfflineMoney(const BigInteger& amount);
     void CollectOfflineMoney();
     bool GetIsInUIHomeOpenOffline() const { return isInUIHomeOpenOffline; }
+    /// Opens the offline dialog that was waiting for the home screen, if that is showing.
     void BackInUIHomeIsOpenOffline();
     /// An offline check, rather than a feature, is asking for the time.
     bool isSwitch = false;
@@ -221,6 +225,7 @@ public:
     void DoubleJumpTime(const std::string& timeJumpID, int rewardNum, const std::string& timeJumpID2, int rewardNum2);
     /// Only shows.
     void GiftBagType(int openType, const BigInteger& reward, Callback<> callback, int boosterID = -1);
+    /// Grants a row of the diamond shop. The second also reports it and updates the banners.
     void purchaseItem(int id);
     void BuyShopItem(int ShopDiamondItemIndex, bool eventActive);
     void BuyAdvancedBattlePass(Callback<> callback);
@@ -250,6 +255,8 @@ public:
     static void PlaySoundLoop(const std::string& clip, bool loop);
     static void StopSound(const std::string& clip);
     static void PlayBGM(const std::string& clip, float volume);
+    /// The music of this world.
+    static void PlayWorldBGM(float volume = 0.5f);
     static void PlayBGM2(const std::string& clip, float volume, bool loop);
     static void StopBGM();
     static void OpenBGM();
@@ -264,8 +271,9 @@ public:
     /// The usual list: `name` in the main world, "map2_" + `name` underground, and `inEventWorld`, if given, in the
     /// first event world.
     static void GAEvent_ByWorld(bool isKey, const std::string& name, const std::string& inEventWorld = {});
-    /// Case 0 is a rebirth, 1 a diamond rebirth, 2 a purchase with fame.
-    static void GAEvent_PrestigeWarning(int warningCase);
+    /// Reports a player whom that step has left without fame.
+    enum class FameStep { Rebirth, DiamondRebirth, Purchase };
+    static void GAEvent_PrestigeWarning(FameStep step);
     void ReSetMut_GAEvent() const;
     /// A step of the player's first event; the "first" ones are sent once.
     static void ActivityDesignData_Statistics(const std::string& name);
@@ -300,12 +308,13 @@ public:
     /// Moves a node down a little, and back to where it was before the first press.
     void ButtonDownEffect(const Ref<Node>& node, bool isFixed, bool isAsset = false);
     void ButtonDownEffectReStore(const Ref<Node>& node);
+    /// Plays the node's default clip on a press.
     static void ButtonFeedback(const Ref<Node>& node, bool down);
     /// Enables a button, or disables it and greys the image: by default its own.
     static void CloseOpenButton(bool isOpen, const Ref<Button>& button, const Ref<Image>& image = {});
     static void OpenCloseGameObject(const Ref<Node>& node, bool isOpen) { node->SetActive(isOpen); }
 
-    /// Without an animation or a clip name, `callBack` runs at once.
+    /// Without an animation or a clip name, `callBack` runs at once. A panel's own clip is played by AnimatedView.
     static void PlayForwardAnimation(const Ref<Animation>& animation, const std::string& clip,
                                      Callback<> callBack = {});
     static void PlayBackwardAnimation(const Ref<Animation>& animation, const std::string& clip,
@@ -420,6 +429,7 @@ public:
     static std::string GetPrePanelName();
     static bool isInUIMenuNavigation();
     bool IsUIHome() const;
+    /// Lets the managers and counselors that wait make their entrance, unless a panel covers the tower.
     void CheckIsUIHomeShowHuman();
 
     /// A panel covers the home screen.
@@ -434,7 +444,7 @@ public:
 
     // ---- Opening panels. A field beside an operation holds the panel that it last opened. ----
 
-    // World switching (GameController_PanelsWorlds.cpp)
+    // World switching (GameController_PanelsWorldChange.cpp)
     void OpenCameraMask(bool active);
     Ref<class UICameraMask> cameraMask;
     void OpenOtherWorldPanel(int worldID, const std::string& iconName);
@@ -646,9 +656,8 @@ private:
 
     /// Shows a panel. When its prefab is missing this logs, changes nothing and gives an empty Ref.
     ///
-    ///     if (Open(SettingPanel, WorldPanel("UI_SettingPanel"), kSound | kCovers))
-    ///     SettingPanel->OpenUpdatePanelInfo(); if (const auto panel =
-    ///     Open<UIPropsListPanel>(WorldPanel("UI_PropsListPanel"), kCovers)) panel->OnShowPanel();
+    ///     if (Open(SettingPanel, WorldPanel("UI_SettingPanel"), kSound | kCovers)) ...   // kept in a field
+    ///     if (const auto panel = Open<UIPropsListPanel>(id, kCovers)) panel->OnShowPanel();
     template <class Panel>
     Ref<Panel> Open(const PanelId& id, unsigned effects) {
         return dynamic_cast<Panel*>(OpenView(id, effects));

@@ -80,11 +80,12 @@ void GameController::GAEvent_ByWorld(bool isKey, const std::string& name, const 
     GAEvent_World(isKey, names);
 }
 
-void GameController::GAEvent_PrestigeWarning(int warningCase) {
+void GameController::GAEvent_PrestigeWarning(FameStep step) {
     constexpr std::array kNames{"Fame_changeToZero_reset", "Fame_changeToZero_diamondReset",
                                 "Fame_changeToZero_fameBuy"};
     constexpr int kOneShownPoint = 1000;
-    if (GameDataUtils.m_ReSetCount > 0 && TotalPrestige() < kOneShownPoint) GAEventNoKey(kNames.at(warningCase));
+    if (GameDataUtils.m_ReSetCount > 0 && TotalPrestige() < kOneShownPoint)
+        GAEventNoKey(kNames.at(static_cast<size_t>(step)));
 }
 
 void GameController::ReSetMut_GAEvent() const {

@@ -42,8 +42,9 @@ void GameController::SubMoney(const BigInteger& amount) {
 bool GameController::EnoughMoney(const BigInteger& amount) { return GameDataUtils.m_CurrentMoney >= amount; }
 
 void GameController::ADDPrestige(const BigInteger& amount) {
-    MissionController::instance().SetProcess(MissionQuestType::claimFame, amount);
-    GameDataUtils.m_CurrentPrestige += amount;
+    const BigInteger earned = amount;
+    GameDataUtils.m_CurrentPrestige += earned;
+    MissionController::instance().SetProcess(MissionQuestType::claimFame, earned);
     MissionController::instance().SetProcess(MissionQuestType::stockFame, 0, 0);
 }
 
@@ -62,7 +63,7 @@ void GameController::SubPrestige(const BigInteger& amount) {
         spent -= std::exchange(extra, 0);
         held -= spent;
     }
-    GAEvent_PrestigeWarning(2);
+    GAEvent_PrestigeWarning(FameStep::Purchase);
     GameDataUtils.m_UseEndPrestige += spent;
     MissionController::instance().SetProcess(MissionQuestType::stockFame, 0, 0);
 }

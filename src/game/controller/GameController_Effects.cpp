@@ -143,17 +143,20 @@ void GameController::OpenProductionLineMoneyTextItem(const BigInteger& money, co
 }
 
 Ref<ProductBuffIconItem> GameController::OpenProductLineBuffIcon(int productLineId, const std::string& buffKey) {
-    const BuffCaption caption = CaptionOf(buffKey, GameDataUtils.m_buffNodeList.at(productLineId).at(buffKey).BuffTargetNum);
+    const BuffCaption caption =
+        CaptionOf(buffKey, GameDataUtils.m_buffNodeList.at(productLineId).at(buffKey).BuffTargetNum);
     const Ref<ProductBuffIconItem> icon = ProductBuffIconItem::AddToLine(productLineId, buffKey);
     icon->GetNode()->SetAsFirstSibling();
-    icon->Init(productLineId, buffKey, caption.power, LoadProductionIcon(productLineId), LoadPropMarkIcon(caption.markKind), false);
+    icon->Init(productLineId, buffKey, caption.power, LoadProductionIcon(productLineId),
+               LoadPropMarkIcon(caption.markKind), false);
     return icon;
 }
 
 Ref<ProductBuffIconItem> GameController::OpenProductLineAssetIcon(const PropsConfigs& configData) {
     const int line = configData.BuffTarget - 1;
     const Ref<ProductBuffIconItem> icon = ProductBuffIconItem::AddToLine(line, configData.StrId);
-    icon->Init(line, configData.StrId, "", LoadAssetIconSprite(std::to_string(configData.BuffTarget) + configData.BuffType),
+    icon->Init(line, configData.StrId, "",
+               LoadAssetIconSprite(std::to_string(configData.BuffTarget) + configData.BuffType),
                LoadPropMarkIcon(configData.BuffType), true);
     return icon;
 }

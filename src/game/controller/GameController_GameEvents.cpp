@@ -5,6 +5,7 @@
 #include "platform/sdk/SDKSupervisorDemo.h"
 #include "platform/server/ServerCommunication.h"
 #include "state/GameDataUtils.h"
+#include "world/hub/MapRoot.h"
 
 namespace {
 
@@ -24,7 +25,8 @@ bool CanBePromoted(const GameEventData& event) {
 
 void GameController::CheckGameEventActive(int64_t time) {
     if (!CanPlayGameEvent) return;
-    const Callback<GameEventData> onChange{this, [this](const GameEventData& event) { EventTypeProcess(event, isLoad); }};
+    const Callback<GameEventData> onChange{this,
+                                           [this](const GameEventData& event) { EventTypeProcess(event, isLoad); }};
     GameDataUtils.CheckGameEventActive(time, onChange, onChange);
 }
 
@@ -39,8 +41,7 @@ void GameController::EventDurationOverProcess() {
 
 void GameController::EventTypeProcess(const GameEventData& event, bool awake) {
     if (event.EventType == "X4BUFF") BuffEventProcess(event.Active);
-    inUIHomeApperEventPromote =
-        awake && CanBePromoted(event) && SDKSupervisor::GetGARemoteConfige(event.EventID);
+    inUIHomeApperEventPromote = awake && CanBePromoted(event) && SDKSupervisor::GetGARemoteConfige(event.EventID);
     if (FixedUIMain) FixedUIMain->OpenCloseEventEntrance(event);
     if (!event.Active) return;
     currentEventData = std::make_unique<GameEventData>(event);
@@ -57,7 +58,6 @@ void GameController::CheckInUIHomeOpenEventPromote() {
 void GameController::BuffEventProcess(bool active) {
     if (CurrentWorldIsNewWorld()) return;
     MainBuffMul = active ? kPromotedBuffMul : kUsualBuffMul;
-    const BaseBuff* buff = GameDataUtils.m_buffNodeList.at(0).Find("ADSBuffProfit");
-    if (!buff || buff->Duration <= 1) return;
+    if (MapRoot::AdsBuffSeconds() <= 1) return;
     Events::DisPatchEvent("CoverAllProfitMul", {.ADDProfit = MainBuffMul * 1'000'000, .ADDProfitType = "ADSBuffProfit"});
 }

@@ -52,8 +52,7 @@ void GameController::SendNotification() {
     SendNotificationAction(GameDataUtils.GetNetWorkCDData(CDType::FreeChest), "free_box");
     SendNotificationAction(GameDataUtils.GetNetWorkCDData(CDType::Turntable), "turntable");
     SendNotificationAction(GameDataUtils.GetNetWorkCDData(CDType::TreasureHunt), "hunt");
-    const BaseBuff* buff = GameDataUtils.m_buffNodeList.at(0).Find("ADSBuffProfit");
-    if (buff && buff->Duration > 1) Notify("X3buff", buff->Duration);
+    if (const float buffSeconds = MapRoot::AdsBuffSeconds(); buffSeconds > 1) Notify("X3buff", buffSeconds);
 }
 
 void GameController::CheckNetWork() {
@@ -93,7 +92,6 @@ void GameController::BackInUIHomeIsOpenOffline() {
     if (!isInUIHomeOpenOffline || !IsUIHome()) return;
     isInUIHomeOpenOffline = false;
     CollectOfflineMoney();
-    OfferOfflineMoney(offlineMoney);
     OpenOfflinePanel(offlineDvalue, offlineMoney);
 }
 

@@ -21,6 +21,7 @@ void GameController::OpenUIMaxMilestonePanel() {
 
 void GameController::OpenPurchaseLinePanel(int openWay) {
     if (!GameDataUtils.IsEventWorld()) return;
-    const PanelId id = WorldPanel("UI_PurchaseProductionLinePanel_Mono", "ActivityPanel/UI_PurchaseProductionLinePanel");
+    const PanelId id =
+        WorldPanel("UI_PurchaseProductionLinePanel_Mono", "ActivityPanel/UI_PurchaseProductionLinePanel");
     if (const auto panel = Open<UI_PurchaseProductionLinePanel_Mono>(id, kCovers)) panel->OnShow(openWay);
 }

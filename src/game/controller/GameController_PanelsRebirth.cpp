@@ -8,7 +8,8 @@
 #include "upgrades/rebirth/WarningPanel.h"
 
 void GameController::OpenRiseFamePanel(bool playAnim) {
-    if (Open(RiseFamePanel, WorldPanel("UI_RiseFamePanel"), kSound | kCovers)) RiseFamePanel->OpenUpdatePanelInfo(playAnim);
+    if (Open(RiseFamePanel, WorldPanel("UI_RiseFamePanel"), kSound | kCovers))
+        RiseFamePanel->OpenUpdatePanelInfo(playAnim);
 }
 
 void GameController::OpenRiseWarningPanel(const Ref<UIRiseFamePanel>& risepanel) {
@@ -22,10 +23,12 @@ void GameController::OpenReSetPanel(bool JustTips) {
 void GameController::OpenReSetHelpPanel() { Open(ReSetHplePanel, WorldPanel("UI_ReSetHelpPanel"), kSound); }
 
 void GameController::OpenReSetAnimPanel(Callback<> AnimCallBack, bool isReset) {
-    if (Open(ReSetAnimPanel, FixedPanel("UI_ReSetAnimPanel"), kSound | kCovers)) ReSetAnimPanel->ReSetPlayAnim(std::move(AnimCallBack), isReset);
+    if (Open(ReSetAnimPanel, FixedPanel("UI_ReSetAnimPanel"), kSound | kCovers))
+        ReSetAnimPanel->ReSetPlayAnim(std::move(AnimCallBack), isReset);
 }
 
-void GameController::OpenGetTimeJumpAndMorePrestigePanel(int openType, const BigInteger& reward, Callback<> callback, int boosterID) {
+void GameController::OpenGetTimeJumpAndMorePrestigePanel(int openType, const BigInteger& reward, Callback<> callback,
+                                                         int boosterID) {
     if (Open(GetTimeJumpAndMorePrestigePane, WorldPanel("UI_GetTimeJumpAndMorePrestigePanel"), kCovers)) {
         GetTimeJumpAndMorePrestigePane->OpenUpdatePanelInfo(openType, reward, std::move(callback), boosterID);
     }
@@ -37,7 +40,8 @@ void GameController::OpenNoEnoughtDiamondPanel(Callback<> backCallBack, Callback
     }
 }
 
-void GameController::OpenEnoughtDiamondPanel(const std::string& Type, Callback<> callback, Callback<> cancelcallback, const std::string& num_0, const std::string& num_1) {
+void GameController::OpenEnoughtDiamondPanel(const std::string& Type, Callback<> callback, Callback<> cancelcallback,
+                                             const std::string& num_0, const std::string& num_1) {
     if (Open(ExpandDiamondPanel, WorldPanel("UI_ExpandDiamondPanel"), kSound | kCovers)) {
         ExpandDiamondPanel->OpenEnoughtPanel(Type, std::move(callback), std::move(cancelcallback), num_0, num_1);
     }

@@ -10,7 +10,8 @@ Ref<UIBoosterPanel> GameController::OpenUIBoosterPanel(bool boosterIsSeened, boo
     return boosterPanel;
 }
 
-void GameController::OpenConfirmBuyBoosterPanel(const Ref<UIBoosterPanel>& parentPanel, const BoosterDataInfo& dataInfo) {
+void GameController::OpenConfirmBuyBoosterPanel(const Ref<UIBoosterPanel>& parentPanel,
+                                                const BoosterDataInfo& dataInfo) {
     if (!Open(confirmBuyBoosterPanel, WorldPanel("UI_ConfirmBuyBoosterPanel"), kCovers)) return;
     confirmBuyBoosterPanel->OpenUpdatePanelInfo(parentPanel, dataInfo);
 }
@@ -21,7 +22,8 @@ void GameController::OpenAssetsTipsPanel(const PermanentProps& assetsItem, const
 }
 
 void GameController::OpenGetMoreChestPanel(const Ref<UIBoosterPanel>& booster) {
-    if (Open(GetMoreChestPanel, FixedPanel("UI_GetMoreChestPanel"), kSound)) GetMoreChestPanel->OpenUpdatePanel(booster);
+    if (Open(GetMoreChestPanel, FixedPanel("UI_GetMoreChestPanel"), kSound))
+        GetMoreChestPanel->OpenUpdatePanel(booster);
 }
 
 void GameController::OpenShowRewardItemPanel(const std::vector<ChestRewaradItem>& targetList) {

@@ -23,7 +23,6 @@ void GameController::OpenMailNewsPanel(const Ref<UIMailShowNewPanel>& parentPane
 }
 
 void GameController::OpenDiamondShopPanel() {
-    if (!IsOpenPurchase()) return;
     if (Open(diamondShopPanel, WorldPanel("UI_DiamondShopPanel"), kSound | kCovers)) diamondShopPanel->Init();
 }
 

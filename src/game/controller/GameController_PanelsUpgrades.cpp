@@ -22,9 +22,12 @@ void GameController::OpenUIUpgradePanelConfirmBuyCounselor(int lineId) {
     }
 }
 
-void GameController::OpenUIUpgradeNotEnoughtTicket() { Open(upgradeNotEnoughtTicket, WorldPanel("UI_UpgradeNotEnoughtTicket"), kSound | kCovers); }
+void GameController::OpenUIUpgradeNotEnoughtTicket() {
+    Open(upgradeNotEnoughtTicket, WorldPanel("UI_UpgradeNotEnoughtTicket"), kSound | kCovers);
+}
 
 Ref<UIExchangeGoldTicketPanel> GameController::OpenExchangeGoldTicketPanel() {
-    if (Open(exchangeGoldTicketPanel, WorldPanel("UI_ExchangeGoldTicketPanel"), kSound | kCovers)) exchangeGoldTicketPanel->Init();
+    if (Open(exchangeGoldTicketPanel, WorldPanel("UI_ExchangeGoldTicketPanel"), kSound | kCovers))
+        exchangeGoldTicketPanel->Init();
     return exchangeGoldTicketPanel;
 }

@@ -48,18 +48,20 @@ BigInteger GameController::FirstRebirthBonus() {
 void GameController::ReSetGame() {
     ADDExtraPrestige(FirstRebirthBonus());
     ADDPrestige(GameDataUtils.m_NextPrestige);
-    GAEvent_PrestigeWarning(0);
+    GAEvent_PrestigeWarning(FameStep::Rebirth);
     ReSetData();
     PlayRebirth(hasNewTower);
 }
 
 void GameController::PlayRebirth(bool newTower, Callback<> then) {
-    const Callback<> onArrival{this, [this, newTower, then] {
-                                   if (newTower) ApperTopNewTowerTips(kNewTowerBannerSeconds);
-                                   then();
-                               }};
-    OpenReSetAnimPanel({this, [onArrival] { Events::DisPatchEvent("ReSetCameraPosToStart", {.callback = onArrival}); }},
-                       true);
+    const auto onArrival = [this, newTower, then] {
+        if (newTower) ApperTopNewTowerTips(kNewTowerBannerSeconds);
+        then();
+    };
+    const auto flyHome = [this, onArrival] {
+        Events::DisPatchEvent("ReSetCameraPosToStart", {.callback = {this, onArrival}});
+    };
+    OpenReSetAnimPanel({this, flyHome}, true);
 }
 
 bool GameController::IsGuideDueAfterRebirth() {
@@ -72,7 +74,7 @@ void GameController::GetMorePrestige() {
     TipsInExtraPrestige = (GameDataUtils.m_NextPrestige + GameDataUtils.m_ExtraPrestige) * kVideoBonusPerMille / 1000;
     ADDExtraPrestige(TipsInExtraPrestige);
     ADDPrestige(GameDataUtils.m_NextPrestige);
-    GAEvent_PrestigeWarning(0);
+    GAEvent_PrestigeWarning(FameStep::Rebirth);
     ReSetData();
 }
 
@@ -98,7 +100,7 @@ void GameController::DontReSetRise() {
     m_MapRoot->IsDelayOpenResetFamePanel = IsGuideDueAfterRebirth();
     ADDExtraPrestige(FirstRebirthBonus());
     ADDPrestige(GameDataUtils.m_NextPrestige);
-    GAEvent_PrestigeWarning(1);
+    GAEvent_PrestigeWarning(FameStep::DiamondRebirth);
     MapRoot::SendFameFactor();
     EndEra(true);
 }
@@ -184,9 +186,7 @@ void GameController::ChangeToMaxTower() {
 }
 
 void GameController::OpenCloseMenuRiseRedPoint(bool on) {
-    if (!menuNavigation) return;
-    menuNavigation->RisetRedPointCanOpen = on;
-    menuNavigation->OpenCloseRiseRedPoint(on);
+    if (menuNavigation) menuNavigation->OpenCloseRiseRedPoint(on);
 }
 
 void GameController::OpenAndCloseReSetTips(bool on, int towerIndex, int type) {

@@ -21,6 +21,8 @@ void GameController::StopSound(const std::string& clip) { MSoundManager::StopSou
 
 void GameController::PlayBGM(const std::string& clip, float volume) { MSoundManager::PlayMusic(clip, volume); }
 
+void GameController::PlayWorldBGM(float volume) { PlayBGM(fmt::format("bgm_{}_Main", WorldSet()), volume); }
+
 void GameController::PlayBGM2(const std::string& clip, float volume, bool loop) {
     MSoundManager::PlayUISound(clip, volume, loop);
 }

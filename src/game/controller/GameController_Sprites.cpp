@@ -25,8 +25,8 @@ Sprite LoadByKey(TexturePackPath pack, const std::map<std::string, std::string>&
 }
 
 Sprite LoadBuildingPicture(std::string_view kind, int tower, int world) {
-    return GameController::LoadAtlasWorldSprite(BuildingSkinPack, fmt::format("buildingskin_{}_{}_{}", world, kind, tower),
-                                                world);
+    return GameController::LoadAtlasWorldSprite(BuildingSkinPack,
+                                                fmt::format("buildingskin_{}_{}_{}", world, kind, tower), world);
 }
 
 Sprite LoadBuildingTexture(std::string_view part, int tower) {
@@ -46,7 +46,8 @@ void ReadSkinColors(Properties& properties, std::string_view name, std::vector<P
     std::vector<std::string> values;
     if (!properties.Read(name, values)) return;
     for (size_t i = 0; i < skins.size(); ++i) {
-        if (i >= values.size() || !ParseColor(values[i], skins[i].*color)) properties.Reject(name, "a colour for each skin");
+        if (i >= values.size() || !ParseColor(values[i], skins[i].*color))
+            properties.Reject(name, "a colour for each skin");
     }
 }
 
@@ -57,7 +58,8 @@ void GameController::Looks::Load(Properties& properties) {
     std::vector<std::string> sliders;
     properties.Read("SliderSprite", sliders);
     for (const std::string& slider : sliders) {
-        m_ProductionSkin.push_back({.SkinID = static_cast<int>(m_ProductionSkin.size()), .Slider = Sprite::Load(slider)});
+        m_ProductionSkin.push_back(
+            {.SkinID = static_cast<int>(m_ProductionSkin.size()), .Slider = Sprite::Load(slider)});
     }
     ReadSkinColors(properties, "SliderUVColor", m_ProductionSkin, &ProductionSkin::UVColor);
     ReadSkinColors(properties, "BoboColor", m_ProductionSkin, &ProductionSkin::BoboColor);
@@ -85,7 +87,8 @@ void GameController::InitLoadSp() {
     for (int line = 1; line <= kLineCount; ++line) {
         int icon = 0;
         for (const char* effect : {"ReducePrice", "ProfitBoost", "ProfitSpeed"}) {
-            m_Looks->AssetIconSpriteNameDIC[std::to_string(line) + effect] = fmt::format("business_{}_icon_{}", line, ++icon);
+            m_Looks->AssetIconSpriteNameDIC[std::to_string(line) + effect] =
+                fmt::format("business_{}_icon_{}", line, ++icon);
         }
     }
     InitButtonSkinSpriteState();
@@ -108,7 +111,8 @@ void GameController::InitBoosterCellSpDic() {
         if (booster < kFirstMultipleBooster) {
             name = "timejump" + std::to_string(std::max(booster - kFirstTimeJumpBooster, 0));
         } else {
-            name = booster <= kRebirthBooster ? "gain" + std::to_string(booster - kFirstMultipleBooster) : "boosterReSetIcon";
+            name = booster <= kRebirthBooster ? "gain" + std::to_string(booster - kFirstMultipleBooster)
+                                              : "boosterReSetIcon";
         }
     }
 }
@@ -145,7 +149,8 @@ const ProductionSkin& GameController::GetSkinData() const {
 }
 
 Sprite GameController::LoadAtlasSprite(TexturePackPath pack, const std::string& name, int world) {
-    const std::string atlas = world != 0 ? EnumUtils::GetTexturePackPath_1(pack) : EnumUtils::GetTexturePackPath_0(pack);
+    const std::string atlas =
+        world != 0 ? EnumUtils::GetTexturePackPath_1(pack) : EnumUtils::GetTexturePackPath_0(pack);
     return KXTextureManage::getInstance()->LoadAtlasSprite(atlas, name);
 }
 

@@ -67,8 +67,8 @@ std::string GameController::NumToHMS_NotZore(int64_t seconds) {
     return part(span.Hours(), ":") + part(span.Minutes(), ":") + part(span.Seconds(), "");
 }
 
-std::string GameController::ShowBigInteger(const BigInteger& amount, bool hasDollarSymbol, bool isPercentage, bool isAdd,
-                                           bool isInt) {
+std::string GameController::ShowBigInteger(const BigInteger& amount, bool hasDollarSymbol, bool isPercentage,
+                                           bool isAdd, bool isInt) {
     const MoneyTextPair text = GameDataUtils.GetTillholdMoneyModeArray(amount, hasDollarSymbol, false, isInt);
     if (isPercentage) return text.number + "%" + text.unit;
     return (isAdd ? "+" : "") + text.number + text.unit;

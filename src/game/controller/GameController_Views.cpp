@@ -1,11 +1,11 @@
 #include "engine/storage/Preferences.h"
 #include "framework/events/CEventMonitor.h"
 #include "game/controller/GameController.h"
-#include "mainscreen/hud/UIFixedUIMain.h"
 #include "mainscreen/dialogs/UIMessagePanel.h"
+#include "mainscreen/hud/UIFixedUIMain.h"
 #include "mainscreen/menu/UIMenuNavigation.h"
-#include "production/views/tower/UIMainFactory.h"
 #include "production/views/row/UIProductionLineItem.h"
+#include "production/views/tower/UIMainFactory.h"
 #include "state/DBManager.h"
 #include "state/GameDataUtils.h"
 #include "world/camera/CameraControllerTest.h"
@@ -35,8 +35,8 @@ void GameController::ReSetCameraTOPMax(Vec2 position) {
 }
 
 void GameController::SetCmaeraPosToProductionLine(int line) {
-    m_CameraCtrl->SetTagetTo(UIMainFactory ? UIMainFactory->ProductionLineItemList().at(line)->GetNode()->WorldPosition()
-                                           : Vec2{});
+    m_CameraCtrl->SetTagetTo(
+        UIMainFactory ? UIMainFactory->ProductionLineItemList().at(line)->GetNode()->WorldPosition() : Vec2{});
 }
 
 void GameController::OpenClosePruductionTag(bool on) {

@@ -66,7 +66,8 @@ void GameController::ButtonDownEffect(const Ref<Node>& node, bool isFixed, bool 
 }
 
 void GameController::ButtonDownEffectReStore(const Ref<Node>& node) {
-    const auto pressed = std::ranges::find_if(BtnReStoreDic, [&node](const auto& entry) { return entry.first == node; });
+    const auto pressed =
+        std::ranges::find_if(BtnReStoreDic, [&node](const auto& entry) { return entry.first == node; });
     if (pressed == BtnReStoreDic.end()) return;
     node->SetAnchoredPosition(pressed->second);
     BtnReStoreDic.erase(pressed);
@@ -81,7 +82,8 @@ void GameController::CloseOpenButton(bool isOpen, const Ref<Button>& button, con
     if (const Ref<Image> face = image ? image : button->GetImage()) ImageGrey::SetGrey(face, !isOpen);
 }
 
-void GameController::PlayForwardAnimation(const Ref<Animation>& animation, const std::string& clip, Callback<> callBack) {
+void GameController::PlayForwardAnimation(const Ref<Animation>& animation, const std::string& clip,
+                                          Callback<> callBack) {
     PlayClip(animation, clip, true, callBack);
 }
 

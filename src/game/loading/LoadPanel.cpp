@@ -83,11 +83,13 @@ void LoadPanel::OpenCloseSliderMode(bool on) const {
 }
 
 void LoadPanel::CheckWebRequset() {
-    ServerCommunication::_instance->RequestWebTime({this, &LoadPanel::ProcessNetworkTime}, {this, &LoadPanel::CheckWebRequsetAgain});
+    ServerCommunication::_instance->RequestWebTime({this, &LoadPanel::ProcessNetworkTime},
+                                                   {this, &LoadPanel::CheckWebRequsetAgain});
 }
 
 void LoadPanel::CheckWebRequsetAgain() {
-    ServerCommunication::_instance->RequestWebTime({this, &LoadPanel::ProcessNetworkTime}, {this, &LoadPanel::CheckNetWrokError});
+    ServerCommunication::_instance->RequestWebTime({this, &LoadPanel::ProcessNetworkTime},
+                                                   {this, &LoadPanel::CheckNetWrokError});
 }
 
 void LoadPanel::ProcessNetworkTime(DateTime time) {

@@ -18,6 +18,8 @@ public:
     static void LoadShareItemInfo();
     static void LoadReward();
     static void LoadPropsAds();
+    /// Gives a player who has never had a name one from the table.
+    static void ChooseDefaultName();
 
     /// Set by the panel itself.
     Ref<class LoadPanel> LoadPanel;
@@ -25,5 +27,4 @@ public:
 private:
     Coroutine LoadGame();
     static void LoadPlayer();
-    static void ChooseDefaultName();
 };

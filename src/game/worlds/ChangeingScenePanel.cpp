@@ -10,7 +10,9 @@ REGISTER_COMPONENT(ChangeingScenePanel);
 
 void ChangeingScenePanel::Load(Properties& properties) { properties.Read("changeWorldPanel", changeWorldPanel); }
 
-void ChangeingScenePanel::Start() { Find<UIChangeWorldPanel>(changeWorldPanel)->OpenUpdatePanelInfo(0, false, 0, true); }
+void ChangeingScenePanel::Start() {
+    Find<UIChangeWorldPanel>(changeWorldPanel)->OpenUpdatePanelInfo(0, false, 0, true);
+}
 
 void ChangeingScenePanel::UpdateInitializingText(int step) const {
     LoadingProgress::ShowStep(*Find("BodyMaterial"), step);

@@ -7,7 +7,8 @@
 /// The curtain, a pair of lift doors, that closes over the world that is left and opens on the transition scene.
 class UIChangeWorldPanel : public BaseView {
 public:
-    /// Closes the curtain (`isform`) or opens it, after `delay` seconds. With `switchAtEnd`, closing ends in that world.
+    /// Closes the curtain (`isform`) or opens it, after `delay` seconds. With `switchAtEnd`, closing ends in that
+    /// world.
     void OpenUpdatePanelInfo(int changetoWorld, bool isform, float delay, bool switchAtEnd);
     void ForwardAnimEnd();
     void BackwardAnimEnd() { CloseThisPanel(); }

@@ -10,21 +10,11 @@
 
 REGISTER_COMPONENT(UIBeginPanel);
 
-namespace {
-
-constexpr float kMusicVolume = 0.5f;
-
-void PlayMainMusic(float volume) {
-    GameController::PlayBGM("bgm_" + std::to_string(GameController::WorldSet()) + "_Main", volume);
-}
-
-}  // namespace
-
 void UIBeginPanel::StartBeginAnim() {
     GameController::GAEvent("newPlayer_CGstart");
     isEnd = false;
     Get<Animation>()->Pose({}, 0);
-    PlayMainMusic(0);
+    GameController::PlayWorldBGM(0);
     PlayScene(0);
 }
 
@@ -76,6 +66,6 @@ void UIBeginPanel::AccelerateAnim() { beginAnimList.at(animPlayIndex)->State()->
 
 void UIBeginPanel::CloseThisPanel() {
     GameDataUtils.isInAnimatedScenes = false;
-    PlayMainMusic(kMusicVolume);
+    GameController::PlayWorldBGM();
     Close();
 }

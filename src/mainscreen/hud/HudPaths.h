@@ -7,6 +7,7 @@ inline constexpr char kTopPanel[] = "TopPanel";
 inline constexpr char kMoney[] = "TopPanel/MoneyText";
 inline constexpr char kDiamonds[] = "TopPanel/DiamondButton";
 inline constexpr char kGoldTickets[] = "TopPanel/GoldTicketsButton";
+inline constexpr char kGrid[] = "TopPanel/ButtonIconGrid";
 inline constexpr char kExpand[] = "TopPanel/RightButtonIconGrid/ExpandButton";
 inline constexpr char kTreasureHunt[] = "TreasureHuntButton/Button";
 

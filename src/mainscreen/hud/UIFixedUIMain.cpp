@@ -63,6 +63,7 @@ void UIFixedUIMain::UpdateMoneyText() {
 
 void UIFixedUIMain::UpdateGoldTicketText() {
     Find(kGoldTickets)->Find<Text>("txtGoldTicket")->SetText(std::to_string(GameDataUtils.m_CurrentGoldTicket));
+    OpenGoldTicket();
 }
 
 void UIFixedUIMain::UpdateDiamondNumText() {
@@ -72,6 +73,7 @@ void UIFixedUIMain::UpdateDiamondNumText() {
 void UIFixedUIMain::OpenGoldTicket() {
     const bool shown = GameDataUtils.m_CurrentGoldTicket > 0 || !GameDataUtils.IsMainWorld();
     Find(kGoldTickets)->SetActive(shown);
+    Find(kGrid)->SetAnchoredPosition(shown ? OpenDiamondPos : CloseDiamondPos);
 }
 
 Vec2 UIFixedUIMain::GetMoneyTextPos() const { return Find(kMoney)->WorldPosition(); }
@@ -123,7 +125,7 @@ void UIFixedUIMain::SetUpTopBar() {
 }
 
 void UIFixedUIMain::ListenToEvents() {
-    Events::AddKeyEventListener("MilestoneCompleteTipsApper", {this, &UIFixedUIMain::MilestoneCompleteTipsApper});
+    Events::AddKeyEventListener("MilestoneCompleteTipsApper", {this, &UIFixedUIMain::MilestoneCompleteTipsApperQueue});
     Events::AddKeyEventListener("UIFixedUIMainOpenUfoItem", {this, &UIFixedUIMain::OpenUfoItem});
     Events::AddKeyEventListener("UpdateGoldTicketText", {this, &UIFixedUIMain::UpdateGoldTicketText});
     Events::AddKeyEventListener("UpdateDiamondNumText", {this, &UIFixedUIMain::UpdateDiamondNumText});

@@ -73,7 +73,8 @@ public:
 
     // ---- Toasts, hints and share prompts (UIFixedUIMain_Notices.cpp) ----
 
-    void MilestoneCompleteTipsApper(const CEventObj& event);
+    /// A new toast takes the place of the one that is showing.
+    void MilestoneCompleteTipsApperQueue(const CEventObj& event);
     /// Slides the milestone toast away.
     void DelayCloseMilestoneCompleteTips();
     void TOPNewTowerTipsApper(float seconds);
@@ -122,7 +123,7 @@ private:
     void ToUnderGroupClick();
 
     void SetUpNotices();
-    void ShowMilestone(const MilestoneData& milestone);
+    void MilestoneCompleteTipsApper(const MilestoneData& milestone);
     void SlideMilestoneToast(Vec2 to);
     void PlayUpgradearrowAnim();
     void UpdateChangeLangua();

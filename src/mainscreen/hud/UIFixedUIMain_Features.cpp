@@ -20,7 +20,6 @@ using namespace HudPaths;
 
 namespace {
 
-constexpr char kGrid[] = "TopPanel/ButtonIconGrid";
 constexpr char kMainBuff[] = "TopPanel/ButtonIconGrid/Grid1/MainBuffButton";
 constexpr char kTurntable[] = "TopPanel/ButtonIconGrid/Grid2/TurntableButton";
 constexpr char kGiftGrid[] = "TopPanel/ButtonIconGrid/Grid4";
@@ -73,7 +72,6 @@ void UIFixedUIMain::ControlFunctionOpenClose(bool isOpenMainBuff, bool /*isOpenE
     Find(kExpand)->SetActive(isOpenExpand);
     Game().OpenClosePruductionTag(isOpenExpand);
     OpenGoldTicket();
-    grid->SetAnchoredPosition(Find(kGoldTickets)->IsActiveSelf() ? OpenDiamondPos : CloseDiamondPos);
 }
 
 void UIFixedUIMain::OpenTreasureWindow() {

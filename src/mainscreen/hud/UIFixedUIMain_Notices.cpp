@@ -9,6 +9,7 @@
 #include "mainscreen/hud/HudPaths.h"
 #include "mainscreen/hud/UIFixedUIMain.h"
 #include "mainscreen/menu/UIMenuNavigation.h"
+#include "production/views/LineLooks.h"
 #include "social/sharing/SharePrompts.h"
 #include "state/GameDataUtils.h"
 #include "state/SplitBigIntegerText.h"
@@ -43,12 +44,6 @@ constexpr CashPrompt kCashPrompts[]{
     {13, "MoneyLevel5", &GameController::OpenUICashSharePanel3, 130},
 };
 
-std::string LineName(int line) {
-    const std::string key =
-        fmt::format("props_{}_{}", GameController::ChangedToZero(GameDataUtils.worldType), line + 1);
-    return GameDataUtils.GetUnitLanguageStr(key, LanugageChunk::propsStr);
-}
-
 /// Both of its first steps need the toast, so a guide that was quit between them goes on at the next milestone.
 bool StartsMilestoneGuide(const MilestoneData& milestone) {
     const std::vector<ProductionData>& lines = GameDataUtils.m_ProductionData;
@@ -59,9 +54,9 @@ bool StartsMilestoneGuide(const MilestoneData& milestone) {
 
 }  // namespace
 
-void UIFixedUIMain::MilestoneCompleteTipsApper(const CEventObj& event) {
+void UIFixedUIMain::MilestoneCompleteTipsApperQueue(const CEventObj& event) {
     if (!event.MilestoneData) return;
-    ShowMilestone(*event.MilestoneData);
+    MilestoneCompleteTipsApper(*event.MilestoneData);
     SlideMilestoneToast(milestoneCompleteTipsExitPos);
     Scheduler().UnSchedule(kToastTimer);
 
@@ -124,13 +119,13 @@ void UIFixedUIMain::SetUpNotices() {
     });
 }
 
-void UIFixedUIMain::ShowMilestone(const MilestoneData& milestone) {
+void UIFixedUIMain::MilestoneCompleteTipsApper(const MilestoneData& milestone) {
     const bool allLines = milestone.UnLockID == -1;
     const Ref<Node> toast = Find(kToast);
     toast->Find<Image>("Icon")->SetSprite(
         GameController::LoadProductionIcon(allLines ? kAllLinesIcon : milestone.BuffTarget));
     toast->Find<Text>("ProductionName")
-        ->SetText(allLines ? GameDataUtils.GetUnitLanguageStr("AllProduction") : LineName(milestone.BuffTarget));
+        ->SetText(allLines ? GameDataUtils.GetUnitLanguageStr("AllProduction") : LineLooks::Name(milestone.BuffTarget));
     const std::string power =
         allLines ? Strings::FromDouble(milestone.BuffPower) : Strings::Fixed(milestone.BuffPower, 0);
     toast->Find<Text>("TipsText")->SetText(GameDataUtils.GetUnitLanguageStr(milestone.BuffType) + " X" + power);

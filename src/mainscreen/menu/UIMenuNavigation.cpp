@@ -61,9 +61,10 @@ const MenuButton* FindButton(std::string_view MenuButton::*field, std::string_vi
 
 void UIMenuNavigation::Init() {
     for (const MenuButton& button : kButtons) {
-        Find<Button>(button.path)->OnClick({this, [this, &button] {
-                                                if (!IsLocked(button.type)) OpenPanelCtrl(button.panelKey);
-                                            }});
+        const auto onTap = [this, &button] {
+            if (!IsLocked(button.type)) OpenPanelCtrl(button.panelKey);
+        };
+        Find<Button>(button.path)->OnClick({this, onTap});
     }
     ButtonDynamic(-1);
     UpdateMenuText();

@@ -43,10 +43,12 @@ void UIMenuNavigation::CheckMenuRedPoint() {
 
     const bool mailIsRed = unlocked.UnlockLine6 && ServerMailController::Instance().HasUnfinishedMail();
     OpenRedpoint(MenuBtnType::Email, mailIsRed);
-    mailIsRed&& unlocked.MailIsNew && !Game().MailNewsPanelIsOpen ? PlayMailJumpAnim() : StopMailJumpAnim();
+    const bool mailJumps = mailIsRed && unlocked.MailIsNew && !Game().MailNewsPanelIsOpen;
+    mailJumps ? PlayMailJumpAnim() : StopMailJumpAnim();
 
-    if (GameDataUtils.m_ReSetCount > 0 || unlocked.UnlockLine5)
+    if (GameDataUtils.m_ReSetCount > 0 || unlocked.UnlockLine5) {
         OpenRedpoint(MenuBtnType::Booster, HasUnseenFreeChest());
+    }
 
     const int CheckTowerIndex = GameController::CheckUnLockTowerIndex();
     const auto [newBuilding, recommended] = AdviseOnRebirth(CheckTowerIndex);

@@ -43,13 +43,13 @@ std::optional<CheckName> NameOfCheck(CDType type) {
 }  // namespace
 
 void UICheckNetWorkPanel::OpenUpdatePanelInfo(CDType cdType, Callback<> callBack, Callback<int64_t> offlineCallback) {
-    if (cdType == CDType::EndEnum && CurrentType != CDType::EndEnum) {
-        m_JoinedCallBack = std::move(offlineCallback);
-    } else {
+    // A feature and an offline check may both be waiting, as when the player has been away to mend the connection.
+    // One answer serves both.
+    if (cdType != CDType::EndEnum) {
         CurrentType = cdType;
         FinishCallBack = std::move(callBack);
-        OfflineCallBack = std::move(offlineCallback);
     }
+    if (offlineCallback) OfflineCallBack = std::move(offlineCallback);
     Find<Animation>("CheckIcon")->Play();
     // A check that is answered promptly should not flash an hourglass.
     Find("CheckIcon")->SetAlpha(0);
@@ -97,7 +97,6 @@ void UICheckNetWorkPanel::OnTime(DateTime networkTime) {
     timeIsActive = false;
     if (IsShown()) CloseAtOnce();
 
-    std::exchange(m_JoinedCallBack, {})(now);
     offline(now);
     Game().CheckGameEventActive(now);
     DailyLimits::Update(networkTime, type, finish);
@@ -117,7 +116,7 @@ void UICheckNetWorkPanel::ReportSuccess(CDType type) const {
     name->Send("_success");
     if (name->keyed)
         GameController::GAEventNoKey(fmt::format("{}_time{}", name->stem, Truncate(std::ceil(currentTime))));
-    (Game().isLoad ? Game().isLoad : Game().isSwitch) = false;
+    if (!std::exchange(Game().isLoad, false)) Game().isSwitch = false;
 }
 
 void UICheckNetWorkPanel::ReportFailure() const {

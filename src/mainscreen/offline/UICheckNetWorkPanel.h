@@ -29,9 +29,6 @@ private:
 
     Callback<> FinishCallBack;
     Callback<int64_t> OfflineCallBack;
-    /// A plain request for the time that came while a feature's was waiting, as when the player has been away to mend
-    /// the connection. One answer serves both.
-    Callback<int64_t> m_JoinedCallBack;
     CDType CurrentType = CDType::EndEnum;
     /// A request is under way, and for how many seconds.
     bool timeIsActive = false;

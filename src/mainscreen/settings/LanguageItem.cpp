@@ -24,8 +24,9 @@ void LanguageItem::SelectOn() const {
 }
 
 void LanguageItem::Awake() {
-    Find<Button>("")->OnClick({this, [this] {
-                                   Game().SetLanguage(GameState::LanguageType[languageIndex]);
-                                   SelectOn();
-                               }});
+    const auto choose = [this] {
+        Game().SetLanguage(GameState::LanguageType[languageIndex]);
+        SelectOn();
+    };
+    Find<Button>("")->OnClick({this, choose});
 }

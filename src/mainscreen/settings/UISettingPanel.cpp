@@ -68,9 +68,10 @@ void UISettingPanel::SetUpNumberFormat() {
     for (const int format : {0, 1}) {
         const Ref<Toggle> toggle = Find<Toggle>("BackGroup/ToggleGroup/Toggle_" + std::to_string(format));
         toggle->SetOn(GameDataUtils.m_IsScientificNotation == format, false);
-        toggle->OnValueChanged({this, [format](bool on) {
-                                    if (on) ChooseNumberFormat(format);
-                                }});
+        const auto onChange = [format](bool on) {
+            if (on) ChooseNumberFormat(format);
+        };
+        toggle->OnValueChanged({this, onChange});
     }
 }
 

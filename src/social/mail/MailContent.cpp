@@ -5,7 +5,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
 #include "game/controller/GameController.h"
-#include "mainscreen/hud/UIFixedUIMain.h"
 #include "rewards/boosters/PermanentMultiplier.h"
 #include "state/GameDataUtils.h"
 #include "world/hub/MapRoot.h"
@@ -85,7 +84,6 @@ void Pay(const RewardDateEmail& reward) {
     if (reward.RewardType == "GoldTicket") {
         GameController::AddGoldTicket(reward.RewardNum);
         Game().PlayTicketFlyEffect(kFlightSize, {});
-        Game().FixedUIMain->OpenGoldTicket();
     } else if (reward.RewardType == "Diamond") {
         GameController::AddDiamond(reward.RewardNum);
         Game().PlayDiamondFlyEffect(kFlightSize, {});
