@@ -18,7 +18,7 @@ using namespace std::chrono_literals;
 /// Paced as the window paces it, up to the game scene's first picture.
 void LoadingBar(benchmark::State& state) {
     constexpr auto kFrameTime = 16667us;
-    WindowedGame game({.stopAtTitle = true});
+    WindowedGame game({.played = true, .stopAtTitle = true});
     while (!game.Visible("SliderBG")) game.RunAndDrawFrame();
 
     std::vector<Elapsed> frames;
@@ -35,7 +35,7 @@ void LoadingBar(benchmark::State& state) {
 MEASURE(LoadingBar, 1);
 
 void HomeFrame(benchmark::State& state) {
-    HeadlessGame game;
+    HeadlessGame game({.played = true});
     SettleAtHome(game);
     const auto frames = Sample(state, [&] { game.RunFrames(1); });
     Report::Add("a home-screen frame without drawing, median", Median(frames), 0.3);

@@ -17,7 +17,7 @@ void PriceMax(benchmark::State& state) {
     constexpr int kLevel = 20'000;
     // The money buys this many levels of the dearest line, and far more of the others.
     constexpr int kAffordableLevels = 1000;
-    HeadlessGame game;
+    HeadlessGame game({.played = true});
     for (ProductionData& line : GameDataUtils.m_ProductionData) {
         line.Active = true;
         line.Level = kLevel + kAffordableLevels;
@@ -39,7 +39,7 @@ MEASURE(PriceMax, 100);
 
 /// Only what has changed is written, so the stored save is deleted before each.
 void FullSave(benchmark::State& state) {
-    GameSetup setup;
+    GameSetup setup{.played = true};
     setup.options.durableCommits = true;
     HeadlessGame game(setup);
     const auto saves = Sample(state, [] {
@@ -56,7 +56,7 @@ void OfflineEarnings(benchmark::State& state) {
     constexpr int64_t kMinute = 60;
     constexpr int64_t kTenYears = kMinute * 60 * 24 * 3653;
     constexpr double kNoise = 1.1;
-    HeadlessGame game;
+    HeadlessGame game({.played = true});
     const auto earn = [](int64_t seconds) {
         return Time([seconds] {
             Game().m_MapRoot->ReduceAllBuffTime(seconds);

@@ -8,7 +8,7 @@ struct SDL_Renderer;
 /// The headless game, shown in the real window at 540 x 960, with sound.
 class WindowedGame : public HeadlessGame {
 public:
-    explicit WindowedGame(const GameSetup& setup = {});
+    explicit WindowedGame(const GameSetup& setup = {.played = true});
 
     /// Draws the scene, and waits until its last pixel is there.
     void Draw();

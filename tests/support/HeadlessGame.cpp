@@ -43,12 +43,11 @@ JsonObject PreferencesAsSave() {
     return {{"ints", ints}, {"floats", floats}, {"texts", texts}};
 }
 
-void FillFolder(const std::string& save) {
-    const auto file = std::filesystem::path(TILLHOLD_TESTS_FOLDER) / "saves" / (save + ".json");
-    if (exists(file)) return ReadSave(file);
+void FillFolder(const GameSetup& setup) {
+    if (setup.played) return ReadSave(std::filesystem::path(TILLHOLD_TESTS_FOLDER) / "saves" / (setup.save + ".json"));
     DBManager::LoadLanguage();
     DBManager::StartLoading();
-    Stages::Reach(save);
+    Stages::Reach(setup.save);
     DBManager::SaveData();
 }
 
@@ -59,7 +58,7 @@ bool HasSavedGame() { return Preferences::HasKey("UserData0"); }
 HeadlessGame::HeadlessGame(const GameSetup& setup) : HeadlessEngine(setup.options) {
     if (!setup.save.empty() && !HasSavedGame()) {
         BootGame(GetEngine());
-        FillFolder(setup.save);
+        FillFolder(setup);
         Preferences::Commit();
         RestartEngine(0);
     }

@@ -11,10 +11,12 @@ class DesktopHost;
 
 /// How a HeadlessGame begins.
 struct GameSetup {
-    /// What an empty data folder is filled from: a file of tests/saves, or else a stage of Stages.h. "started" is past
-    /// the first guide, "mid" past one rebirth, and "late" has everything unlocked and every guide done. "" is a new
-    /// player, who gets the intro.
+    /// What an empty data folder is filled from. "started" is past the first guide, "mid" past one rebirth, and "late"
+    /// has everything unlocked and every guide done. "" is a new player, who gets the intro.
     std::string save = "late";
+    /// Takes that save as the bot played it, from tests/saves: a real player's state, which changes with the tables.
+    /// Otherwise it is the stage of Stages.h, whose round numbers a test can rely on.
+    bool played = false;
     /// Changes GameDataUtils after it has been loaded and before the first game scene is built.
     std::function<void()> prepare;
     /// Runs no frame, so that the loading screen is still to come.

@@ -73,8 +73,8 @@ MAIN = World(
         slope=0.115,
         all_lines_speedups=1,
     ),
-    managers=Rounds(3e5, (4, 4, 4.5, 5.5, 6.5) + (7,) * 24, line_power=3, all_lines_power=3, fame_every=4),
-    fame_upgrades=Rounds(200, (3, 4, 5) + (6,) * 13, line_power=3, all_lines_power=2, fame_every=3),
+    managers=Rounds(2e5, (3.5, 2.5, 3, 8, 9, 9) + (7,) * 23, line_power=3, all_lines_power=3, fame_every=4),
+    fame_upgrades=Rounds(200, (5,) + (6,) * 15, line_power=3, all_lines_power=2, fame_every=3),
     buildings=(
         ("Money", 0, 0),
         ("Money", 1e7, 0),

@@ -154,7 +154,7 @@ int main(int argc, char** argv) {
         options.virtualStart = DateTime::Parse(now, "yyyy-MM-ddTHH:mm:ssZ");
         if (!options.virtualStart) throw std::runtime_error("--now should be like 2026-03-02T09:00:00Z");
 
-        HeadlessGame game({.save = from, .stopAtTitle = true, .options = options});
+        HeadlessGame game({.save = from, .played = true, .stopAtTitle = true, .options = options});
         if (!scene.empty()) game.LoadScene(scene);
         Commands commands = EngineCommands(game, ParseSize(size));
         commands.merge(GameCommands(game));

@@ -36,7 +36,7 @@ bool Attempt(const std::string& what, const std::function<void()>& trial) {
 }
 
 void PlayRound(const TapOptions& options, uint64_t seed, std::set<std::string>& panels) {
-    GameSetup setup{.save = kSaves[seed % kSaves.size()]};
+    GameSetup setup{.save = kSaves[seed % kSaves.size()], .played = true};
     setup.options.seed = seed;
     HeadlessGame game(setup);
     RandomTester tester(game, seed);
