@@ -50,6 +50,9 @@ TEST(Text, WrapsThenShrinksThenReportsOverflow) {
     EXPECT_GT(heightOf("花屋のお店です"), 70) << "two lines, with no space to break at";
     EXPECT_LT(heightOf("Observatorium"), 36) << "one word is shrunk, not split";
     EXPECT_FALSE(text->Overflows());
+    EXPECT_LT(heightOf("ボーナスタイム"), 36) << "and so is a loanword";
+    heightOf("a a a a a a a a");
+    EXPECT_LT(text->PreferredSize().x, 130) << "four words to a line, rather than a full line and a stump";
     text->SetText(std::string(200, 'W'));
     EXPECT_TRUE(text->Overflows());
 

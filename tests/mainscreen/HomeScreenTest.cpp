@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/ui/Button.h"
 #include "framework/events/CEventMonitor.h"
 #include "game/controller/GameController.h"
 #include "mainscreen/hud/UIFixedUIMain.h"
@@ -16,6 +17,18 @@ TEST(HeadsUpDisplay, TheSelectorGoesRoundTheBuyQuantities) {
         game.Tap("ExpandButton");
         EXPECT_EQ(game.TextOf("ExpandButton/ExpandText"), caption);
         EXPECT_EQ(GameDataUtils.m_ExpandByIndex, ++index % 5);
+    }
+}
+
+TEST(HeadsUpDisplay, AtRestNoButtonCoversTheFirstShopsControls) {
+    HeadlessGame game;
+    game.Until("imgRedPoint4", 30);  // the notice that raises the treasure hunt's button
+    game.Require("BattlePassBtn");
+    for (const Ref<Button>& button : Game().FixedUIMain->GetNode()->GetAllInChildren<Button>()) {
+        for (const char* plate : {"Line0/Floor", "Line1/Floor", "Line2/Floor"}) {
+            const Rect shared = button->GetNode()->ScreenRect().Intersection(game.Require(plate)->ScreenRect());
+            EXPECT_TRUE(shared.Width() <= 0 || shared.Height() <= 0) << button->GetNode()->Path() << " on " << plate;
+        }
     }
 }
 

@@ -55,6 +55,16 @@ bool TakeTag(std::string_view& text, std::optional<Color>& color) {
 /// Chinese and Japanese have no spaces, and break between any two characters.
 bool BreaksAnywhere(char32_t code) { return (code >= 0x2E80 && code < 0xA000) || (code >= 0xFF00 && code < 0xFFF0); }
 
+bool IsHiragana(char32_t code) { return code >= U'ぁ' && code <= U'ゖ'; }
+
+bool IsKatakana(char32_t code) { return (code >= U'ァ' && code <= U'ヺ') || code == U'ー'; }
+
+/// A Japanese loanword stays whole, and endings and particles stay with their word.
+bool IsInsideJapaneseWord(char32_t before, char32_t code) {
+    if (IsKatakana(code)) return IsKatakana(before);
+    return IsHiragana(code) && (IsHiragana(before) || IsKatakana(before) || (before >= U'一' && before < 0xA000));
+}
+
 }  // namespace
 
 TextLayout::TextLayout(std::string_view text, const Style& style, Vec2 box) : fontSize(style.fontSize) {
@@ -102,6 +112,7 @@ bool TextLayout::CanBreakBefore(size_t index) const {
     const char32_t code = characters[index].glyph->code;
     if (code == U' ' || kNeverStartsLine.find(code) != std::u32string_view::npos) return false;
     if (kNeverEndsLine.find(before) != std::u32string_view::npos) return false;
+    if (IsInsideJapaneseWord(before, code)) return false;
     return before == U' ' || (before == U'-' && code > U'9') || BreaksAnywhere(before) || BreaksAnywhere(code);
 }
 

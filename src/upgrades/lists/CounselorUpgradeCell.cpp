@@ -13,7 +13,7 @@ REGISTER_COMPONENT(CounselorUpgradeCell);
 namespace {
 
 const Color kHired = Color::Hex(0xFFFFFF);
-const Color kSilhouette = Color::Hex(0x2B2140);
+const Color kSilhouette = Color::Hex(0x2B2140).WithAlpha(0.4f);
 
 std::string Times(int multiple) { return std::to_string(multiple) + "x"; }
 
