@@ -72,7 +72,8 @@ const Callback<> kNothing;
 
 void ShowEveryNotice() {
     UIFixedUIMain& hud = *Game().FixedUIMain;
-    hud.MilestoneCompleteTipsApper({.MilestoneData = &GameDataUtils.m_WorldMilestoneData.front().front()});
+    Events::DisPatchEvent("MilestoneCompleteTipsApper",
+                          {.MilestoneData = &GameDataUtils.m_WorldMilestoneData.front().front()});
     hud.SendUFOState("normal", {});
     GameDataUtils.currentGiftBagID = 10001;
     GameDataUtils.currentMainWorldGiftBagTime = 7200;
