@@ -48,8 +48,10 @@ void UICheckNetWorkPanel::OpenUpdatePanelInfo(CDType cdType, Callback<> callBack
     if (cdType != CDType::EndEnum) {
         CurrentType = cdType;
         FinishCallBack = std::move(callBack);
+        m_FeatureTimeCallBack = std::move(offlineCallback);
+    } else if (offlineCallback) {
+        OfflineCallBack = std::move(offlineCallback);
     }
-    if (offlineCallback) OfflineCallBack = std::move(offlineCallback);
     Find<Animation>("CheckIcon")->Play();
     // A check that is answered promptly should not flash an hourglass.
     Find("CheckIcon")->SetAlpha(0);
@@ -94,10 +96,12 @@ void UICheckNetWorkPanel::OnTime(DateTime networkTime) {
     const CDType type = std::exchange(CurrentType, CDType::EndEnum);
     const Callback<> finish = std::exchange(FinishCallBack, {});
     const Callback<int64_t> offline = std::exchange(OfflineCallBack, {});
+    const Callback<int64_t> featureTime = std::exchange(m_FeatureTimeCallBack, {});
     timeIsActive = false;
     if (IsShown()) CloseAtOnce();
 
     offline(now);
+    featureTime(now);
     Game().CheckGameEventActive(now);
     DailyLimits::Update(networkTime, type, finish);
     MapRoot::Instance()->InitScreenAdsNetInfo(networkTime);

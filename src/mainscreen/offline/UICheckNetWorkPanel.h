@@ -28,7 +28,9 @@ private:
     void ReportFailure() const;
 
     Callback<> FinishCallBack;
+    /// Who gets the time: the offline check, and the feature that asked.
     Callback<int64_t> OfflineCallBack;
+    Callback<int64_t> m_FeatureTimeCallBack;
     CDType CurrentType = CDType::EndEnum;
     /// A request is under way, and for how many seconds.
     bool timeIsActive = false;
