@@ -1,11 +1,12 @@
 #include "engine/core/Log.h"
+#include "engine/core/Seconds.h"
 #include "social/mail/ServerMailController.h"
 #include "state/storage/Storage.h"
 
 namespace {
 
 constexpr char kMailKey[] = "SaveMailDataInfo";
-constexpr ScreenAdsArgument kInterstitialRules{.RamdonScreenUnlockTime = 4 * 24 * 3600, .AdsTypeNum = 16};
+constexpr ScreenAdsArgument kInterstitialRules{.RamdonScreenUnlockTime = 4 * kSecondsPerDay, .AdsTypeNum = 16};
 constexpr size_t kPlayerKinds = 2;
 
 void ShopItemForm(Fields& fields, DiamondShopItemInfo& row) {

@@ -13,6 +13,7 @@
 #include "framework/events/CEventMonitor.h"
 #include "framework/widgets/ImageGrey.h"
 #include "game/controller/GameController.h"
+#include "production/views/LineLooks.h"
 #include "state/GameDataUtils.h"
 
 REGISTER_COMPONENT(MissionItem_Mono);
@@ -46,9 +47,7 @@ std::string Description(const JsonData_Mission& mission) {
     }
     const std::string text = GameDataUtils.GetUnitLanguageStr(key, LanugageChunk::Task);
     if (!IsAboutLine(mission.questType)) return text;
-    const std::string line = "props_0_" + std::to_string(mission.questTarget + 1);
-    return Strings::Format(text, GameDataUtils.GetUnitLanguageStr(line, LanugageChunk::propsStr),
-                           MissionController::GoalOf(mission));
+    return Strings::Format(text, LineLooks::Name(mission.questTarget), MissionController::GoalOf(mission));
 }
 
 Sprite IconOf(const JsonData_Mission& mission) {

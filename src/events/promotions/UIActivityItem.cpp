@@ -1,5 +1,6 @@
 #include "events/promotions/UIActivityItem.h"
 
+#include "engine/core/Seconds.h"
 #include "engine/core/Strings.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -12,7 +13,6 @@ REGISTER_COMPONENT(UIActivityItem);
 namespace {
 
 constexpr int kStarterPackRow = 5;
-constexpr int kSecondsPerDay = 86400;
 constexpr int kBuildingGiftDiamonds = 300;
 
 struct Page {

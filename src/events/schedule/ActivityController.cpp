@@ -5,6 +5,7 @@
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
+#include "engine/core/Seconds.h"
 #include "engine/core/StaticReset.h"
 #include "engine/core/Strings.h"
 #include "engine/storage/Preferences.h"
@@ -19,7 +20,7 @@ namespace {
 constexpr char kStartTimeKey[] = "EventStartTime";
 constexpr char kStartTimeFormat[] = "yyyy_MM_dd_HH_mm_ss";
 /// When the first event ends with the next regular one no further off than this, a whole cooldown comes first.
-constexpr int64_t kLongestGapForSpecialCD = 2 * 86400;
+constexpr int64_t kLongestGapForSpecialCD = 2 * kSecondsPerDay;
 
 std::unique_ptr<ActivityController> instance;
 const StaticReset kReset([] { instance.reset(); });

@@ -1,5 +1,6 @@
 #include "events/schedule/UI_ActivityInTheEndPanel_Mono.h"
 
+#include "engine/core/Seconds.h"
 #include "engine/core/Strings.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -9,12 +10,6 @@
 #include "state/GameDataUtils.h"
 
 REGISTER_COMPONENT(UI_ActivityInTheEndPanel_Mono);
-
-namespace {
-
-constexpr int64_t kSecondsPerDay = 86400;
-
-}  // namespace
 
 void UI_ActivityInTheEndPanel_tcfp::Awake() {
     text_SupplementText = Find<Text>("BackGroup/SupplementText");

@@ -1,3 +1,4 @@
+#include "engine/core/Seconds.h"
 #include "events/pass/UIBattlePassPanel.h"
 #include "game/controller/GameController.h"
 #include "mainscreen/hud/UIFixedUIMain.h"
@@ -9,7 +10,7 @@
 namespace {
 
 constexpr int kStarterPackRow = 5;
-constexpr int kBannerPackSeconds = 10 * 86400;
+constexpr int kBannerPackSeconds = 10 * kSecondsPerDay;
 constexpr int kSmallDiamondIcon = 1;
 /// Lets a panel close before it opens again.
 constexpr float kReopenSeconds = 0.5f;

@@ -32,9 +32,6 @@ constexpr Tab kTabs[] = {
      "BackGroup/CareerPanel"},
 };
 
-/// The tabs that are not open have a dark face of their own, so they need little more shade.
-constexpr Color BtnColorGray{0.8f, 0.8f, 0.8f, 1};
-
 }  // namespace
 
 void UIMessagePanel::OpenUpdatePanelInfo(bool playAnim) {
@@ -51,11 +48,7 @@ void UIMessagePanel::ChangeTag(int tag) {
     GameController::PlaySound("sfx_PopupOpen", true);
     for (const Tab& tab : kTabs) {
         const bool open = tab.index == tag;
-        const Ref<Image> face = Find<Image>(tab.button);
-        face->SetSprite(GameController::LoadTopBtnActiveSp(open));
-        face->SetColor(open ? Color() : BtnColorGray);
-        face->Find<Text>(tab.caption)->SetColor(face->GetColor());
-        if (open) face->GetNode()->SetAsLastSibling();
+        DrawTab(Find(tab.button), tab.caption, open);
         Find(tab.view)->SetActive(open);
     }
     if (tag != kTowerTab) return;

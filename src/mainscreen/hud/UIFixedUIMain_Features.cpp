@@ -1,6 +1,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/Figure.h"
 #include "engine/animation/ParticleSystem.h"
+#include "engine/core/Seconds.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutGroup.h"
@@ -234,7 +235,7 @@ void UIFixedUIMain::RefreshGiftTimer() {
         const std::string left = GameController::NumToHMS(GameDataUtils.currentMainWorldGiftBagTime);
         Find(kMainWorldGift)->Find<Text>("TurntableTimeText")->SetText(left);
     } else if (GameDataUtils.IsEventWorld()) {
-        constexpr int kGiftEndsEarlierBy = 12 * 3600;
+        constexpr int kGiftEndsEarlierBy = 12 * kSecondsPerHour;
         const int64_t eventLeft = ActivityController::Instance().ActivityRemainTime();
         GameDataUtils.currentGiftBagTime = static_cast<float>(eventLeft - kGiftEndsEarlierBy);
         if (GameDataUtils.currentGiftBagTime <= 0 || GameDataUtils.isBuyGiftActivity != 1) return;

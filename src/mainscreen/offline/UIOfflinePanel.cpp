@@ -6,6 +6,7 @@
 #include "framework/panels/WindowSwitch.h"
 #include "game/controller/GameController.h"
 #include "platform/sdk/SDKSupervisorDemo.h"
+#include "rewards/videos/VideoOffer.h"
 #include "state/GameDataUtils.h"
 #include "world/hub/MapRoot.h"
 
@@ -43,7 +44,7 @@ void Report(const std::string& key, const std::string& inEventWorld = {}) {
 void UIOfflinePanel::OnShowPanel(int64_t secondsAway, const BigInteger& offlineValue) {
     DelayCloseButton();
     Report("offline_win_appear");
-    GameDataUtils.lackAdsNum = Sdk().HasVideoADS() ? 0 : GameDataUtils.lackAdsNum + 1;
+    VideoOffer::CheckOnOpening();
     if (GameDataUtils.m_ReSetCount > 0 || GameDataUtils.m_NewPlayerGuideData.UnlockLine6)
         MapRoot::Instance()->UFOApper();
 
@@ -112,14 +113,12 @@ void UIOfflinePanel::loopCheckDoubleBtn() {
     // A video that ends without paying calls nobody back, so this is also what gives the close button back.
     Find<Button>(kClose)->SetInteractable(!Sdk().ADSPlaying());
 
-    const bool ready = Sdk().HasVideoADS();
+    const bool ready = VideoOffer::CheckAgain();
     GameController::CloseOpenButton(ready, Find<Button>(kVideo));
     SetText("BG_offline/DoubleAgain/BtnTopTips",
             ready ? Strings::Format(GameDataUtils.GetUnitLanguageStr("OfflineDoubleBtnTopTips"), kVideoFactor)
                   : GameController::GetAdsButtonText());
-    if (!ready) return;
-    GameDataUtils.lackAdsNum = 0;
-    if (!std::exchange(adsisLoaded, true)) GameController::GAEventNoKey("offline_AdsBtn_loadSuccess");
+    if (ready && !std::exchange(adsisLoaded, true)) GameController::GAEventNoKey("offline_AdsBtn_loadSuccess");
 }
 
 void UIOfflinePanel::OnceGemBtnEvent() {

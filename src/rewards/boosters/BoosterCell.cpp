@@ -1,6 +1,7 @@
 #include "rewards/boosters/BoosterCell.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Seconds.h"
 #include "engine/core/Strings.h"
 #include "engine/scene/Properties.h"
 #include "engine/ui/Button.h"
@@ -19,8 +20,6 @@ using namespace BoosterKind;
 namespace {
 
 constexpr int kReportedVideosPerDay = 3;
-constexpr int kSecondsPerMinute = 60;
-constexpr int kSecondsPerDay = 86400;
 
 /// A step of the day's next video.
 void ReportVideoStep(std::string_view step) {

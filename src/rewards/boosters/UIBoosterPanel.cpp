@@ -1,6 +1,5 @@
 #include "rewards/boosters/UIBoosterPanel.h"
 
-#include "engine/scene/Properties.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/events/CEventMonitor.h"
@@ -9,6 +8,7 @@
 #include "rewards/boosters/BoosterShopTab.h"
 #include "rewards/chests/ChestTab.h"
 #include "rewards/equipment/EquipmentTab.h"
+#include "rewards/videos/VideoOffer.h"
 #include "state/GameDataUtils.h"
 #include "world/hub/MapRoot.h"
 
@@ -33,11 +33,6 @@ constexpr char kExplanation[] = "introdeceChestTypeObj";
 
 }  // namespace
 
-void UIBoosterPanel::Load(Properties& properties) {
-    MenuPageView::Load(properties);
-    properties.Read("BtnColorGray", BtnColorGray);
-}
-
 void UIBoosterPanel::Awake() {
     m_Shop = Find<BoosterShopTab>(kShop.content);
     m_Chests = Find<ChestTab>(kChests.content);
@@ -60,7 +55,7 @@ void UIBoosterPanel::Awake() {
 }
 
 void UIBoosterPanel::Init(bool boosterIsSeened, bool playAnim) {
-    GameDataUtils.lackAdsNum = Sdk().HasVideoADS() ? 0 : GameDataUtils.lackAdsNum + 1;
+    VideoOffer::CheckOnOpening();
     if (!playAnim) {
         SkipOpening();
         Find<Image>("Shade")->SetColor(Game().PanelAlpha);
@@ -98,12 +93,8 @@ void UIBoosterPanel::ChangeContent(const std::string& tabName) {
 void UIBoosterPanel::DrawTabButtons() const {
     for (const Tab& tab : kTabs) {
         const bool selected = tab.name == boosterPanelCurrentTagName;
-        const Color tint = selected ? Color{} : BtnColorGray;
-        const Ref<Node> button = Find(tab.button);
-        button->Get<Image>()->SetSprite(GameController::LoadTopBtnActiveSp(selected));
-        button->Find<Image>("Image")->SetColor(tint);
-        button->Find<Text>("Text")->SetColor(tint);
-        if (selected) button->SetAsLastSibling();
+        DrawTab(Find(tab.button), "Text", selected);
+        Find(tab.button)->Find<Image>("Image")->SetColor(selected ? Color{} : BtnColorGray);
     }
 }
 

@@ -10,10 +10,8 @@ class EquipmentTab;
 
 /// The page behind the menu's booster button: a window with the tabs "Booster" (the shop), "Treasure" (the chests)
 /// and "Asset" (the equipment). Outside the main world it is the shop alone.
-/// Attribute: BtnColorGray, the tint of the tabs that are not selected.
 class UIBoosterPanel : public MenuPageView {
 public:
-    void Load(Properties& properties) override;
     void Awake() override;
 
     /// Every opening. With `boosterIsSeened` the main world's panel opens on its chests.
@@ -47,5 +45,4 @@ private:
     Ref<ChestTab> m_Chests;
     Ref<EquipmentTab> m_Equipment;
     std::string boosterPanelCurrentTagName;
-    Color BtnColorGray{0.5f, 0.5f, 0.5f, 1};
 };

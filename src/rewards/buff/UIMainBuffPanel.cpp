@@ -3,6 +3,7 @@
 #include "engine/animation/Figure.h"
 #include "engine/animation/ParticleSystem.h"
 #include "engine/core/Log.h"
+#include "engine/core/Seconds.h"
 #include "engine/core/Strings.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -20,7 +21,6 @@ namespace {
 
 constexpr char kBuffId[] = "ADSBuffProfit";
 constexpr char kDisplayTimer[] = "LoopUpdateBuffTimeAndADSStatText";
-constexpr float kSecondsPerHour = 3600;
 constexpr float kSecondsPerVideo = 2 * kSecondsPerHour;
 constexpr int kAllLines = -1;
 constexpr int kAdPlace = 1;

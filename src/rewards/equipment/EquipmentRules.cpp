@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr float kForever = -1;
-
 std::vector<PermanentProps>& Slots() { return GameDataUtils.m_BoosterSaveData.EquipPermanentPropsList; }
 
 const PropsConfigs& ConfigOf(const PermanentProps& asset) { return GameDataUtils.PropsConfigsDir.at(asset.StrId); }
@@ -49,7 +47,8 @@ std::optional<int> EquipmentRules::GetCanEquiIndex() {
 std::vector<PermanentProps> EquipmentRules::Collection(SortOrder order) {
     std::vector<PermanentProps> assets = GameDataUtils.PermanentPropsList;
     std::erase_if(assets, [](const PermanentProps& asset) { return asset.IsEquip || !FindRecord(asset.StrId); });
-    std::ranges::stable_sort(assets, std::greater(), [order](const PermanentProps& asset) { return SortKey(asset, order); });
+    std::ranges::stable_sort(assets, std::greater(),
+                             [order](const PermanentProps& asset) { return SortKey(asset, order); });
     return assets;
 }
 
@@ -61,8 +60,8 @@ void EquipmentRules::Equip(const std::string& id) {
     Slots()[*slot] = *asset;
 
     const PropsConfigs& config = ConfigOf(*asset);
-    MapRoot::Instance()->AddDefineBuff(MapRoot::BaseAssetStrIdGetBuffStr(config.BuffType), asset->CurrentBuffPower,
-                                       config.BuffTarget - 1, kForever, false, false);
+    MapRoot::Instance()->AddLastingBuff(MapRoot::BaseAssetStrIdGetBuffStr(config.BuffType), asset->CurrentBuffPower,
+                                        config.BuffTarget - 1);
     Game().OpenProductLineAssetIcon(config);
     Game().ChangeExpand(GameDataUtils.m_ExpandByIndex);
 }

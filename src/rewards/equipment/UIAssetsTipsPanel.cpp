@@ -6,6 +6,7 @@
 #include "engine/core/Strings.h"
 #include "engine/ui/Button.h"
 #include "game/controller/GameController.h"
+#include "production/views/LineLooks.h"
 #include "rewards/boosters/UIBoosterPanel.h"
 #include "rewards/equipment/CollectionItem.h"
 #include "rewards/equipment/EquipmentTab.h"
@@ -70,12 +71,12 @@ void UIAssetsTipsPanel::UpdateAssetPanelData() const {
 }
 
 void UIAssetsTipsPanel::ShowEffect(const PermanentProps& asset, const PropsConfigs& config) const {
-    const std::string line = fmt::format("props_{}_{}", static_cast<int>(GameDataUtils.worldType), config.BuffTarget);
-    SetText("BackGroup/ProfitsBackGroup/ProfitsText_0", GameDataUtils.GetUnitLanguageStr(line, LanugageChunk::propsStr));
+    SetText("BackGroup/ProfitsBackGroup/ProfitsText_0", LineLooks::Name(config.BuffTarget - 1));
     SetText("BackGroup/ProfitsBackGroup/ProfitsText_1", EffectText(config, asset.CurrentLevel));
 
     const std::string next = PowerAtLevel(config, asset.CurrentLevel + 1);
-    SetText("BackGroup/ProfitsBackGroup/NextBanner/NextText_1", config.BuffType == "ReducePrice" ? next + "%" : "x" + next);
+    SetText("BackGroup/ProfitsBackGroup/NextBanner/NextText_1",
+            config.BuffType == "ReducePrice" ? next + "%" : "x" + next);
     Find("BackGroup/ProfitsBackGroup/NextBanner")->SetActive(MapRoot::CanAssetLevelUp(asset));
 }
 

@@ -1,16 +1,17 @@
 #include "rewards/props/PropRow.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Seconds.h"
 #include "engine/core/Strings.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/controller/GameController.h"
+#include "production/views/LineLooks.h"
 #include "rewards/props/PropInventory.h"
 #include "state/GameDataUtils.h"
 
 namespace {
 
-constexpr float kSecondsPerHour = 3600;
 /// A shop's icon leaves room for the card around it.
 constexpr float kIconScaleOnCard = 0.8f;
 
@@ -45,12 +46,10 @@ void ShowShopProp(const Node& row, const PropsConfigs& prop) {
     row.Find<Image>("BG/IconFrame")->SetSprite(Game().LoadPropFrameSprite("Frame" + worth));
     row.Find<Image>("BG/IconFrame/proptype")->SetSprite(Game().LoadPropMarkIcon(prop.BuffType));
 
-    const int world = GameController::ChangedToZero(GameDataUtils.worldType);
     ChestRewaradItem effect;
     effect.BuffType = prop.BuffType;
     effect.BuffPower = prop.BuffPower;
-    ShowTexts(row, PropsText(fmt::format("props_{}_{}", world, prop.BuffTarget)),
-              GameController::SetPropIntroduceStr(effect),
+    ShowTexts(row, LineLooks::Name(prop.BuffTarget - 1), GameController::SetPropIntroduceStr(effect),
               prop.BuffDuration > 0 ? Strings::Format(PropsText("Lasts seconds"), prop.BuffDuration) : "");
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/animation/ParticleSystem.h"
 #include "engine/core/Log.h"
+#include "engine/core/Seconds.h"
 #include "engine/core/Strings.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -17,10 +18,6 @@ REGISTER_COMPONENT(UITurntableRewardPanel);
 using namespace WheelPrizes;
 
 namespace {
-
-constexpr int kSecondsPerMinute = 60;
-constexpr int kSecondsPerHour = 3600;
-constexpr int kSecondsPerDay = 86400;
 
 void ReportPrize(std::string_view kind, int amount) {
     const std::string name = fmt::format("slot_bonus_{}{}", kind, amount);

@@ -1,6 +1,7 @@
 #include "social/invites/UIGetRewardPanel.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Seconds.h"
 #include "engine/core/Strings.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -13,7 +14,6 @@ REGISTER_COMPONENT(UIGetRewardPanel);
 namespace {
 
 constexpr int kFlySize = 1;
-constexpr float kSecondsPerHour = 3600;
 
 }  // namespace
 

@@ -2,13 +2,15 @@
 
 #include "framework/events/CEventMonitor.h"
 #include "game/controller/GameController.h"
+#include "production/views/LineLooks.h"
 #include "state/GameDataUtils.h"
 #include "upgrades/UpgradeTargets.h"
 
 REGISTER_COMPONENT(CounselorUpgradeController);
 
 void CounselorUpgradeController::Awake() {
-    Events::AddKeyEventListener("CounselorUpgradeControllerUpScrollItem", {this, &CounselorUpgradeController::InitCellData});
+    Events::AddKeyEventListener("CounselorUpgradeControllerUpScrollItem",
+                                {this, &CounselorUpgradeController::InitCellData});
     BaseController::Awake();
 }
 
@@ -20,7 +22,8 @@ void CounselorUpgradeController::InitCellData() {
 void CounselorUpgradeController::CreatCellList() {
     GameDataUtils.CounselorCellDataList.clear();
     for (int line = 0; line < kLineCount; ++line) {
-        GameDataUtils.CounselorCellDataList.push_back(UpdateCell(line, GameDataUtils.m_ProductionLineCounselorCostDataList.at(line)));
+        GameDataUtils.CounselorCellDataList.push_back(
+            UpdateCell(line, GameDataUtils.m_ProductionLineCounselorCostDataList.at(line)));
     }
 }
 
@@ -28,7 +31,7 @@ CounselorCellData CounselorUpgradeController::UpdateCell(int line, const std::ve
     const int level = GameDataUtils.PlayerUpgradeData.CounselorCurrentLevelList.at(line);
     CounselorCellData cell{
         .ID = line,
-        .ProductionNameStr = UpgradeTargets::Title(UpgradeTargets::TitleKey(line)),
+        .ProductionNameStr = LineLooks::Name(line),
         .CurrentMulNum = level == 0 ? 1 : levels.at(level - 1).multipleNum,
         .TicketsCost = levels.at(GameController::IsMaxCounselorLevel(line) ? level - 1 : level).ticketsCost,
         .IconSp = UpgradeTargets::Icon(line),

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include "engine/core/Strings.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/events/CEventMonitor.h"
 #include "framework/loop/LogicScheduler.h"
@@ -32,8 +31,6 @@ constexpr int kFameToUnlock = 500;
 constexpr int kRebirthsForQuickBuy = 2;
 constexpr int kLevelForCounselors = 50;
 
-const Color kChosenTabColor = Color::Hex(0xFFFFFF);
-const Color BtnColorGray = Color::Hex(0xCCCCCC);
 constexpr float kAsideX = 4000;
 constexpr Vec2 kOutOfView{5000, 5000};
 
@@ -207,12 +204,8 @@ void UIUpgradePanel::choiseShowContent(const Tab& chosen) {
     for (const Tab* tab : {&m_Managers, &m_Fame, &m_Counselors}) {
         const bool isChosen = tab == &chosen;
         tab->content->SetAnchoredPosition({isChosen ? 0 : kAsideX, tab->content->AnchoredPosition().y});
-        const Color tint = isChosen ? kChosenTabColor : BtnColorGray;
-        tab->button->Get<Image>()->SetSprite(GameController::LoadTopBtnActiveSp(isChosen));
-        tab->button->Get<Image>()->SetColor(tint);
-        tab->button->Find<Text>("Text")->SetColor(tint);
+        DrawTab(tab->button, "Text", isChosen);
     }
-    chosen.button->SetAsLastSibling();
 }
 
 void UIUpgradePanel::ShowManagers() {

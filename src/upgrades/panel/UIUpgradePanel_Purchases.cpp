@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr float kForever = -1;
 /// An upgrade that costs more than this share of the fame held asks first.
 constexpr int kCheapFamePerMille = 10;
 
@@ -25,10 +24,6 @@ bool IsForSale(const std::vector<bool>& bought, int row) {
     return row >= 0 && row < std::ssize(bought) && !bought[row];
 }
 
-void AddLastingBuff(const std::string& kind, double value, int target) {
-    Game().m_MapRoot->AddDefineBuff(kind, value, target, kForever, false, false);
-}
-
 void RunLineByItself(int line) {
     Events::DisPatchEvent("OpenProductionAuto", {.ProductionID = line});
     if ((line == 1 || line == 2) && GameDataUtils.m_ReSetCount == 0 && GameDataUtils.IsMainWorld()) {
@@ -37,19 +32,22 @@ void RunLineByItself(int line) {
 }
 
 void ApplyManager(const VipUpgradeData& manager) {
+    MapRoot& hub = *Game().m_MapRoot;
     const int target = manager.vipTargetProductID;
-    if (manager.VipType == "ProfitBoost") AddLastingBuff("VIPProfit", manager.VipPower, target);
-    if (manager.VipType == "FameBoost") AddLastingBuff("PrestigeProfit", manager.VipPower, UpgradeTargets::kAllLines);
-    if (manager.VipType == "ReducePrice") AddLastingBuff("VIPDiscount", manager.VipPower, target);
+    if (manager.VipType == "ProfitBoost") hub.AddLastingBuff("VIPProfit", manager.VipPower, target);
+    if (manager.VipType == "FameBoost")
+        hub.AddLastingBuff("PrestigeProfit", manager.VipPower, UpgradeTargets::kAllLines);
+    if (manager.VipType == "ReducePrice") hub.AddLastingBuff("VIPDiscount", manager.VipPower, target);
     if (manager.VipType == "AutoCollect") RunLineByItself(target);
 }
 
 void ApplyFameUpgrade(const FameUpgradeData& upgrade) {
+    MapRoot& hub = *Game().m_MapRoot;
     const int target = upgrade.TargetProductID;
-    if (upgrade.Type == "ProfitBoost") AddLastingBuff("PrestigeUpProfit", upgrade.Power, target);
-    if (upgrade.Type == "FameBoost") AddLastingBuff("PrestigeProfit", upgrade.Power, UpgradeTargets::kAllLines);
-    if (upgrade.Type == "ReducePrice") AddLastingBuff("VIPDiscount", upgrade.Power, target);
-    if (upgrade.Type == "AddCount" && target >= 0) AddLastingBuff("AddExtraLevel", upgrade.Power, target);
+    if (upgrade.Type == "ProfitBoost") hub.AddLastingBuff("PrestigeUpProfit", upgrade.Power, target);
+    if (upgrade.Type == "FameBoost") hub.AddLastingBuff("PrestigeProfit", upgrade.Power, UpgradeTargets::kAllLines);
+    if (upgrade.Type == "ReducePrice") hub.AddLastingBuff("VIPDiscount", upgrade.Power, target);
+    if (upgrade.Type == "AddCount" && target >= 0) hub.AddLastingBuff("AddExtraLevel", upgrade.Power, target);
 }
 
 void ReportCounselor(int line, int level) {
@@ -166,8 +164,9 @@ void UIUpgradePanel::buyCounselor() {
     const int level = ++GameDataUtils.PlayerUpgradeData.CounselorCurrentLevelList.at(line);
     Game().InstantiatecounselorList.push_back(line);
     if (level > 1) MapRoot::BuffOverDepachEvent("ConsultantProfit", line);
-    AddLastingBuff("ConsultantProfit",
-                   GameDataUtils.m_ProductionLineCounselorCostDataList.at(line).at(level - 1).multipleNum, line);
+    Game().m_MapRoot->AddLastingBuff(
+        "ConsultantProfit", GameDataUtils.m_ProductionLineCounselorCostDataList.at(line).at(level - 1).multipleNum,
+        line);
     ReportCounselor(line, level);
     GameController::SubGoldTicket(ticketsCost);
 

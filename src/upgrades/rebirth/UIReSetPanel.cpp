@@ -8,6 +8,7 @@
 #include "framework/loop/LogicScheduler.h"
 #include "game/controller/GameController.h"
 #include "platform/sdk/SDKSupervisorDemo.h"
+#include "rewards/videos/VideoOffer.h"
 #include "state/GameDataUtils.h"
 #include "state/SplitBigIntegerText.h"
 #include "world/hub/MapRoot.h"
@@ -31,7 +32,7 @@ void UIReSetPanel::Awake() {
 }
 
 void UIReSetPanel::OpenUpdatePanelInfo(bool JustTips) {
-    GameDataUtils.lackAdsNum = Sdk().HasVideoADS() ? 0 : GameDataUtils.lackAdsNum + 1;
+    VideoOffer::CheckOnOpening();
     Find("BackGroup/BackPanel")->SetActive(JustTips);
     Find("BackGroup/ExtraTipsText")->SetActive(JustTips);
     Find("BackGroup/ReSetButtonPanel")->SetActive(!JustTips);
@@ -59,8 +60,7 @@ void UIReSetPanel::ShowVideoBonus() const {
 }
 
 void UIReSetPanel::UpdateADSButtonStatus() const {
-    const bool hasVideo = Sdk().HasVideoADS();
-    if (hasVideo) GameDataUtils.lackAdsNum = 0;
+    const bool hasVideo = VideoOffer::CheckAgain();
     GameController::CloseOpenButton(hasVideo, Find<Button>(kWatchButton));
     SetText(fmt::format("{}/WatchADSButtonText", kWatchButton),
             hasVideo ? GameDataUtils.GetUnitLanguageStr("Watch") : GameController::GetAdsButtonText());

@@ -77,6 +77,8 @@ public:
     /// buff that is already running is only made longer.
     void AddDefineBuff(const std::string& buffId, double value, int line, float duration, bool isSaveDB,
                        bool onlyAddTime);
+    /// The buff of something that is owned: it has no end, and is rebuilt from its source when a save is loaded.
+    void AddLastingBuff(const std::string& buffId, double value, int line);
     /// Takes a buff's effect off a line. Its record stays as it is.
     static void BuffOverDepachEvent(const std::string& buffId, int line);
     /// Every second: ages the buffs, the skills and the cooldowns.

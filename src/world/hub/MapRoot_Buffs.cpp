@@ -188,6 +188,11 @@ void MapRoot::ShowBuffIcon(int line, const std::string& recordId, bool unlessSho
     if (!wasShown || !unlessShown) Game().OpenProductLineBuffIcon(line, recordId);
 }
 
+void MapRoot::AddLastingBuff(const std::string& buffId, double value, int line) {
+    constexpr float kForever = -1;
+    AddDefineBuff(buffId, value, line, kForever, false, false);
+}
+
 void MapRoot::BuffOverDepachEvent(const std::string& buffId, int line) {
     const BaseBuff* record = FindRecord(line, buffId);
     if (!record || buffId == "PrestigeProfit" || buffId == "ShopProfit" || buffId == "SpeedToProfitBuff" ||

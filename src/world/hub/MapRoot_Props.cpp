@@ -119,7 +119,7 @@ bool MapRoot::AssetsLevelUp(PermanentProps asset) {
         const std::string buffId = BaseAssetStrIdGetBuffStr(config.BuffType);
         const int line = config.BuffTarget - 1;
         BuffOverDepachEvent(buffId, line);
-        AddDefineBuff(buffId, asset.CurrentBuffPower, line, -1, false, false);
+        AddLastingBuff(buffId, asset.CurrentBuffPower, line);
         Events::DisPatchEvent("updateAssetIconData");
     }
     return true;
