@@ -10,6 +10,7 @@ public:
     void InitHumanState(bool isTopVip) override;
 
 private:
+    /// A counselor has a tap reaction of its own, in place of the other figures'.
     void OnTapped();
     void MoveingTran(Callback<> EndMoveing) override;
     void MaxLevelCounselorFlyAniamtion();

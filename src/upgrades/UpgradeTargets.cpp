@@ -29,7 +29,18 @@ std::string TitleKey(int target) {
 }
 
 std::string Title(const std::string& key) {
-    return GameDataUtils.GetUnitLanguageStr(key, key.starts_with("props") ? LanugageChunk::propsStr : LanugageChunk::unit);
+    return GameDataUtils.GetUnitLanguageStr(key,
+                                            key.starts_with("props") ? LanugageChunk::propsStr : LanugageChunk::unit);
+}
+
+std::string EffectText(const std::string& type, const std::string& power) {
+    if (type == "ProfitBoost") return GameDataUtils.GetUnitLanguageStr(type) + " x" + power;
+    if (type == "FameBoost") return "+" + power + "%";
+    if (type == "AutoCollect") return GameDataUtils.GetUnitLanguageStr(type);
+    if (type == "AddCount")
+        return GameDataUtils.GetUnitLanguageStr("Fameeffect1", LanugageChunk::Upgrade) + " +" + power;
+    if (type != "ReducePrice") return {};
+    return Strings::Format(GameDataUtils.GetUnitLanguageStr(type, LanugageChunk::propsStr), power);
 }
 
 bool IsOutOfReach(int target) {

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+
 #include "engine/render/Sprite.h"
 
 /// What a manager or a fame upgrade acts on: one of the lines, counted from 0, or one of the two below.
@@ -21,6 +22,9 @@ std::string NameKey(std::string_view prefix, int target);
 /// The key of the target's own name, and the text of such a key.
 std::string TitleKey(int target);
 std::string Title(const std::string& key);
+/// What an upgrade of that type and power does, in words. Empty for an unknown type.
+std::string EffectText(const std::string& type, const std::string& power);
+
 /// An upper line of an event world, which the player does not own yet.
 bool IsOutOfReach(int target);
 

@@ -89,6 +89,17 @@ TEST_F(EquipmentTest, TooFewPiecesLeadToTheChests) {
     EXPECT_TRUE(game.CanTap("btnOpenDeluxChest"));
 }
 
+TEST_F(EquipmentTest, ADiscountThatCanGrowNoMoreInvitesNoLevelUp) {
+    Give("Asset_1_1");
+    PermanentProps& asset = GameDataUtils.PermanentPropsList.back();
+    while (MapRoot::CanAssetLevelUp(asset)) ++asset.CurrentLevel;
+    asset.CurrentNumb = asset.CurrentNeedPice;
+    OpenTab();
+    EXPECT_FALSE(game.Visible("CanLevelUp"));
+    TapAndSettle("Content/CollectionItem");
+    EXPECT_EQ(game.TextOf("ChackButton"), GameDataUtils.GetUnitLanguageStr("Max"));
+}
+
 TEST_F(EquipmentTest, AFourthAssetTakesTheSlotThatIsTapped) {
     for (const char* id : {"Asset_4_2", "Asset_3_2", "Asset_2_2", "Asset_1_2"}) Give(id);
     const BigInteger plainFirst = Price(0);

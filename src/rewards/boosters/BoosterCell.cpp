@@ -102,9 +102,10 @@ void BoosterCell::SetItem(std::optional<int> discountedCost, bool showTag) {
     ShowPrice();
 }
 
-BigInteger BoosterCell::CalulateRewardMoney() const {
-    const int unit = Offer().RewardType == kVideoTimeJump ? kSecondsPerMinute : kSecondsPerDay;
-    return MapRoot::CaculateBoosterReward(Offer().RewardNum * unit);
+BigInteger BoosterCell::CalulateRewardMoney(int days) { return MapRoot::CaculateBoosterReward(days * kSecondsPerDay); }
+
+BigInteger BoosterCell::CalulateRewardMoneyMin(int minutes) {
+    return MapRoot::CaculateBoosterReward(minutes * kSecondsPerMinute);
 }
 
 void BoosterCell::ShowReward() const {
@@ -114,8 +115,11 @@ void BoosterCell::ShowReward() const {
     } else if (Offer().RewardType == kQuickRebirth) {
         label->SetKey("QUICK PRESTIGE DESCRIPTION");
     } else {
+        const int length = Offer().RewardNum;
+        const BigInteger money =
+            Offer().RewardType == kVideoTimeJump ? CalulateRewardMoneyMin(length) : CalulateRewardMoney(length);
         label->SetText(GameDataUtils.GetUnitLanguageStr("Get") + " " + GameDataUtils.GetMoneySymbol() +
-                       GameDataUtils.GetTillholdMoneyMode(CalulateRewardMoney()));
+                       GameDataUtils.GetTillholdMoneyMode(money));
     }
 }
 
@@ -144,7 +148,7 @@ void BoosterCell::BuyBoosterItem() {
     CEventObj event{.BoosterData = &purchase};
     if (purchase.RewardType == kTimeJump) {
         // The income may have changed since the row was filled. Row, dialog and payment all go by this amount.
-        event.BoosterReward = CalulateRewardMoney();
+        event.BoosterReward = CalulateRewardMoney(purchase.RewardNum);
         ShowReward();
     }
     Events::DisPatchEvent("BuyBoosterItem", event);

@@ -32,7 +32,8 @@ public:
 private:
     const BoosterDataInfo& Offer() const;
     /// The money of a time jump, as of now.
-    BigInteger CalulateRewardMoney() const;
+    static BigInteger CalulateRewardMoney(int days);
+    static BigInteger CalulateRewardMoneyMin(int minutes);
     void ShowReward() const;
     void ShowPrice() const;
     void SetUpVideoRow();

@@ -91,6 +91,10 @@ void BoosterShopTab::BuyBoosterItem(const CEventObj& event) {
     boosterMoneyReward = event.BoosterReward;
     if (!CanAffordPurchase()) return;
     if (dataInfo.RewardType == BoosterKind::kQuickRebirth) return EnoughtDiamondConfigRebirthBuy();
+    openConfirmBuyBoosterObj();
+}
+
+void BoosterShopTab::openConfirmBuyBoosterObj() const {
     Game().OpenConfirmBuyBoosterPanel(m_Node->GetInParent<UIBoosterPanel>(), dataInfo);
 }
 

@@ -34,6 +34,7 @@ private:
     void BuyBoosterItem(const CEventObj& event);
     /// Offers the diamond shop when the answer is no.
     bool CanAffordPurchase() const;
+    void openConfirmBuyBoosterObj() const;
     void EnoughtDiamondConfigRebirthBuy();
     void BuyQuickRebirth();
     void ReportPurchase(const std::string& item) const;

@@ -43,10 +43,8 @@ void UIBoosterPanel::Awake() {
 
     for (const Tab& tab : kTabs) OnClick(tab.button, [this, name = tab.name] { ChangeContent(name); });
     OnClick("bg/topBtnRoot/btnClosePanel", &UIBoosterPanel::ClosePanel);
-    for (const char* counter : kDiamondCounters) {
-        Find(counter)->Find("Image/+")->SetActive(Game().IsOpenPurchase());
-        OnClick(counter, [] { Game().OpenDiamondShopPanel(); });
-    }
+    for (const char* counter : kDiamondCounters) OnClick(counter, [] { Game().OpenDiamondShopPanel(); });
+    OpenClosePurchase();
     const Ref<Node> explanation = Find(kExplanation);
     OnClick("bg/ContentRoot/TreasureContent/introduce/btnShowExplain", [explanation] { explanation->SetActive(true); });
     OnClick("introdeceChestTypeObj/bg/btnNo", [explanation] { explanation->SetActive(false); });
@@ -84,7 +82,7 @@ void UIBoosterPanel::ChangeContent(const std::string& tabName) {
         if (GameDataUtils.GuideProgress(GuideType::booster).StepIndex <= 1)
             Game().OpenPlayerGuideController(GuideType::booster);
     } else if (tabName == kEquipment.name) {
-        m_Equipment->ShowSwapOverlay(false);
+        m_Equipment->SetClickShieldObjOpenClose(false);
         m_Equipment->UpdateAssetsContent();
         MapRoot::ForceOpenChestGuide();
     }
@@ -104,6 +102,10 @@ void UIBoosterPanel::SetCloseOpenTagBtn(bool boosters, bool chests, bool assets)
     Find(kEquipment.button)->SetActive(assets);
     Find("bg/topBtnRoot/title")->SetActive(!boosters && !assets);
     m_Chests->SetUnlocked(chests);
+}
+
+void UIBoosterPanel::OpenClosePurchase() const {
+    for (const char* counter : kDiamondCounters) Find(counter)->Find("Image/+")->SetActive(Game().IsOpenPurchase());
 }
 
 void UIBoosterPanel::OpenChestRedPoint(bool on) { Find(kChests.button)->Find("imgRedPoint")->SetActive(on); }

@@ -39,6 +39,8 @@ public:
 
 private:
     void DrawTabButtons() const;
+    /// Shows the plus signs of the diamond counters, if diamonds are on sale.
+    void OpenClosePurchase() const;
     void OpenChestRedPoint(bool on);
 
     Ref<BoosterShopTab> m_Shop;

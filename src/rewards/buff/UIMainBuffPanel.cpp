@@ -23,8 +23,15 @@ constexpr char kBuffId[] = "ADSBuffProfit";
 constexpr char kDisplayTimer[] = "LoopUpdateBuffTimeAndADSStatText";
 constexpr float kSecondsPerVideo = 2 * kSecondsPerHour;
 constexpr int kAllLines = -1;
+constexpr int kPromotedFactor = 4;
 constexpr int kAdPlace = 1;
 constexpr int kTrackLength = 6;
+
+/// The Patron's animations.
+namespace X3HumanAnimName {
+constexpr char kWaiting[] = "multiplier_2";
+constexpr char kCelebrating[] = "Scattersmoney1";
+}  // namespace X3HumanAnimName
 
 struct Gift {
     const char* path;
@@ -90,7 +97,7 @@ void UIMainBuffPanel::OpenUpdatePanelInfo() {
     Report("win_appear", "event_profit3x_win_appear");
     Scheduler().Loop({this, &UIMainBuffPanel::LoopUpdateBuffTimeAndADSStatText}, 1, kDisplayTimer);
     ShowPatron(MapRoot::AdsBuffSeconds() > 0);
-    const bool isReported = Game().MainBuffMul == 4 || !GameDataUtils.IsEventWorld();
+    const bool isReported = Game().MainBuffMul == kPromotedFactor || !GameDataUtils.IsEventWorld();
     if (VideoOffer::CheckOnOpening() && isReported) GameController::GAEventNoKey(EventName("icon_show"));
 }
 
@@ -117,14 +124,19 @@ void UIMainBuffPanel::LoopUpdateBuffTimeAndADSStatText() {
 }
 
 void UIMainBuffPanel::ShowPatron(bool celebrating) const {
-    Find<Figure>("BackGroup/EcologyBackGroup/ImageHumen")->Play(celebrating ? "Scattersmoney1" : "multiplier_2", true);
+    Find<Figure>("BackGroup/EcologyBackGroup/ImageHumen")
+        ->Play(celebrating ? X3HumanAnimName::kCelebrating : X3HumanAnimName::kWaiting, true);
     const Ref<ParticleSystem> coins = Find<ParticleSystem>("BackGroup/EcologyBackGroup/qian_R");
     celebrating ? coins->Play() : coins->Stop();
 }
 
+float UIMainBuffPanel::ProgressValue() {
+    return Clamp01(static_cast<float>(GameDataUtils.x3buffWatchAdsNum) / kTrackLength);
+}
+
 void UIMainBuffPanel::UpdateView() const {
     const int watched = GameDataUtils.x3buffWatchAdsNum;
-    Find<Slider>("BackGroup/WatchADSSlider")->SetValue(Clamp01(static_cast<float>(watched) / kTrackLength));
+    Find<Slider>("BackGroup/WatchADSSlider")->SetValue(ProgressValue());
     for (const Gift& gift : kGifts) {
         const Ref<Node> node = Find(gift.path);
         const bool reached = watched >= gift.videos;

@@ -16,6 +16,8 @@ private:
     void ShowPatron(bool celebrating) const;
     /// The track and its gifts.
     void UpdateView() const;
+    /// How full the track is.
+    static float ProgressValue();
 
     void WatchADSOnClick();
     void OnVideoWatched();

@@ -14,6 +14,8 @@ REGISTER_COMPONENT(ChestTab);
 
 namespace {
 
+constexpr char kFree[] = "Free";
+constexpr char kDeluxe[] = "Deluxe";
 constexpr char kRefreshTimer[] = "ShowOpenFreeChestBtnCdTime";
 constexpr char kFreeButton[] = "BoxRoot/FreeChest/btnOpenFreeChest";
 constexpr char kDeluxeButton[] = "BoxRoot/DeluxeChest/btnOpenDeluxChest";
@@ -34,15 +36,15 @@ void ShowContents(const Node& chest, int itemCount, int powerUpChance, int asset
 
 void BuyDeluxeChest() {
     GameController::SubDiamond(GameDataUtils.ChestArgumentsInfo.SpecialChestPrice);
-    MapRoot::Instance()->OpenChestGetReward("Deluxe");
+    MapRoot::Instance()->OpenChestGetReward(kDeluxe);
     GameController::GAEventNoKey("deluxeChest_open");
 }
 
 }  // namespace
 
 void ChestTab::Awake() {
-    GameController::WireButton(Find<Button>(kFreeButton), {this, &ChestTab::OpenFreeChest});
-    GameController::WireButton(Find<Button>(kDeluxeButton), {this, &ChestTab::OpenDeluxeChest});
+    GameController::WireButton(Find<Button>(kFreeButton), {this, [this] { OpenCheestToGetReward(kFree); }});
+    GameController::WireButton(Find<Button>(kDeluxeButton), {this, [this] { OpenCheestToGetReward(kDeluxe); }});
 }
 
 void ChestTab::InitChestInfo() {
@@ -80,7 +82,8 @@ void ChestTab::checkFreeChestIsCanOpen() {
     const Ref<Button> button = Find<Button>(kFreeButton);
     button->SetInteractable(ready);
     button->Find<Text>("txtOpen")->SetText(
-        mustWait ? record.CDTimeStr : GameDataUtils.GetUnitLanguageStr(ready ? "Watch_video_to_open" : "Loading"));
+        mustWait ? GameController::NumToHMS(static_cast<double>(record.CurrentCD))
+                 : GameDataUtils.GetUnitLanguageStr(ready ? "Watch_video_to_open" : "Loading"));
     Find<Text>("BoxRoot/FreeChest/titleFreeTimeNumTip")
         ->SetText(fmt::format("{}/{}", record.DailyUseLimit - record.DailyUseCount, record.DailyUseLimit));
     onFreeChestReady(ready);
@@ -93,7 +96,8 @@ void ChestTab::ReportFreeChestOffered(int openedToday) {
     GameController::GAEventNoKey(FreeChestName(openedToday) + "_AdsBtn_appear");
 }
 
-void ChestTab::OpenFreeChest() {
+void ChestTab::OpenCheestToGetReward(std::string_view kind) {
+    if (kind == kDeluxe) return OpenDeluxeChest();
     Game().OpenCheckNetWorkPanel(CDType::FreeChest, {this, &ChestTab::ShowFreeChestVideo});
 }
 
@@ -106,12 +110,13 @@ void ChestTab::OnFreeChestVideoWatched() {
     const int openedToday = FreeChestCDData().DailyUseCount;
     const std::string name = FreeChestName(openedToday);
     GameController::GAEventNoKey(name + "_btn_click");
-    if (openedToday < kReportedChestsPerDay && Sdk().HasVideoADS()) GameController::GAEventNoKey(name + "_AdsBtn_click");
+    if (openedToday < kReportedChestsPerDay && Sdk().HasVideoADS())
+        GameController::GAEventNoKey(name + "_AdsBtn_click");
     GameController::GAEventNoKey(name + "_open");
 
     GameDataUtils.AddNetWorkCDCount(CDType::FreeChest);
     ++GameDataUtils.m_BoosterSaveData.FreeChestTodayOpenNum;
-    MapRoot::Instance()->OpenChestGetReward("Free");
+    MapRoot::Instance()->OpenChestGetReward(kFree);
     if (openedToday <= kReportedChestsPerDay) GameController::GAEventNoKey(name + "AdsBtn_show");
     Events::DisPatchEvent("ClearBoosterSeened");
 }

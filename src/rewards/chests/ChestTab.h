@@ -24,7 +24,8 @@ private:
     void checkFreeChestIsCanOpen();
     void ReportFreeChestOffered(int openedToday);
 
-    void OpenFreeChest();
+    /// `kind` is "Free" or "Deluxe".
+    void OpenCheestToGetReward(std::string_view kind);
     void ShowFreeChestVideo();
     void OnFreeChestVideoWatched();
     void OpenDeluxeChest();

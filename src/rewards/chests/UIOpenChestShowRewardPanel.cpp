@@ -64,7 +64,8 @@ void UIOpenChestShowRewardPanel::Awake() {
     ChestRewardItemList = Find("bg/rewaradItemRoot")->GetAllInChildren<ShowRewardItem>(true);
     OnClick("bg/btnContinue", &UIOpenChestShowRewardPanel::ClosePanel);
     m_Opening->Find<Button>("")->OnClick({this, [this] { m_Opening->Hurry(); }});
-    Events::AddKeyEventListener("OpeningChestShowItemInfo", {this, &UIOpenChestShowRewardPanel::OpeningChestShowItemInfo});
+    Events::AddKeyEventListener("OpeningChestShowItemInfo",
+                                {this, &UIOpenChestShowRewardPanel::OpeningChestShowItemInfo});
     Events::AddKeyEventListener("ShowResultRewardItem", {this, &UIOpenChestShowRewardPanel::ShowResultRewardItem});
 }
 
@@ -100,7 +101,8 @@ void UIOpenChestShowRewardPanel::ChangeChestSkin() const {
 
 void UIOpenChestShowRewardPanel::ShowStage(bool opening) const {
     m_Opening->SetActive(opening);
-    for (const char* result : {"bg/Celebration", "bg/txtTitle", "bg/txtYouGet", "bg/rewaradItemRoot", "bg/btnContinue"}) {
+    for (const char* result :
+         {"bg/Celebration", "bg/txtTitle", "bg/txtYouGet", "bg/rewaradItemRoot", "bg/btnContinue"}) {
         Find(result)->SetActive(!opening);
     }
 }

@@ -31,14 +31,18 @@ void UI_TreasureChestPanel::Awake() {
 
 void UI_TreasureChestPanel::GetUFOItem(const std::string& kind, Vec2 position) {
     Log::Info("设置宝箱信息{}", kind);
-    GameDataUtils.tcInfo.push_back({kind});
-    UpdateView();
+    SetTreasureChest({kind});
 
     const Ref<Node> box = Find("box");
     box->SetWorldPosition(position);
     box->SetActive(true);
     Tween::MoveWorld(box, Find("cg_Panel/fallPos")->WorldPosition(), kFlightSeconds)
         .OnComplete({this, &UI_TreasureChestPanel::AfterAnim});
+}
+
+void UI_TreasureChestPanel::SetTreasureChest(const TreasureChestInfo& chest) {
+    GameDataUtils.tcInfo.push_back(chest);
+    UpdateView();
 }
 
 void UI_TreasureChestPanel::AfterAnim() {

@@ -6,6 +6,7 @@
 #include "framework/panels/BaseView.h"
 
 class TreasureChestItem;
+struct TreasureChestInfo;
 
 /// A tray of the top bar that keeps flying bonuses for later, as chests. Its queue is GameDataUtils.tcInfo. One chest
 /// stands alone; several fold out in a row. Attribute: EffectPosOffectY, how far above a chest its reward is shown.
@@ -20,6 +21,8 @@ public:
     void OnChestTypeBtnClick(size_t index, Vec2 position);
 
 private:
+    /// Appends to the queue, which is saved with the world.
+    void SetTreasureChest(const TreasureChestInfo& chest);
     void UpdateView();
     void AfterAnim();
     void OnOpenClick();

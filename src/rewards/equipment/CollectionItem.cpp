@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "game/controller/GameController.h"
 #include "state/GameDataUtils.h"
+#include "world/hub/MapRoot.h"
 
 REGISTER_COMPONENT(CollectionItem);
 
@@ -23,14 +24,16 @@ void CollectionItem::UpdateItemInfo(const PermanentProps& asset) {
 
     const GameController& game = Game();
     Find<Image>("Layout/IconBG")->SetSprite(game.LoadAssetBG(config->BuffType));
-    Find<Image>("Layout/Icon")->SetSprite(game.LoadAssetIconSprite(std::to_string(config->BuffTarget) + config->BuffType));
+    Find<Image>("Layout/Icon")
+        ->SetSprite(game.LoadAssetIconSprite(std::to_string(config->BuffTarget) + config->BuffType));
     Find<Image>("Layout/TypeIcon")->SetSprite(game.LoadPropMarkIcon(config->BuffType));
     Find<Text>("Layout/LevelText")->SetText(fmt::format("lv{}", asset.CurrentLevel));
 
-    const float progress = static_cast<float>(asset.CurrentNumb) / static_cast<float>(std::max(asset.CurrentNeedPice, 1));
+    const float progress =
+        static_cast<float>(asset.CurrentNumb) / static_cast<float>(std::max(asset.CurrentNeedPice, 1));
     Find<Image>("Layout/Slider/Value")->SetFillAmount(progress);
     Find<Text>("Layout/Slider/ValueText")->SetText(fmt::format("{}/{}", asset.CurrentNumb, asset.CurrentNeedPice));
-    Find("Layout/Slider/CanLevelUp")->SetActive(progress >= 1);
+    Find("Layout/Slider/CanLevelUp")->SetActive(progress >= 1 && MapRoot::CanAssetLevelUp(asset));
 }
 
 void CollectionItem::ItemButtonOnClick() { m_OnTap(m_AssetId); }

@@ -18,12 +18,13 @@ void EquipmentTab::Awake() {
     collectionItems = Find("EquipagePanel")->GetAllInChildren<CollectionItem>(true);
     for (const Ref<CollectionItem>& card : collectionItems) card->Init({this, &EquipmentTab::OpenAssetsTips});
     ClickShieldObj = Find("ClickShieldObj");
-    ClickShieldObj->Find<Button>("")->OnClick({this, [this] { ShowSwapOverlay(false); }});
-    GameController::WireButton(Find<Button>("CollectionBanner/TypeButton"), {this, &EquipmentTab::ChangeAssetsStorType});
+    ClickShieldObj->Find<Button>("")->OnClick({this, [this] { SetClickShieldObjOpenClose(false); }});
+    GameController::WireButton(Find<Button>("CollectionBanner/TypeButton"),
+                               {this, &EquipmentTab::ChangeAssetsStorType});
 }
 
 void EquipmentTab::UpdateAssetsContent() {
-    UpdateCollection();
+    AssetsCellSort();
     Find<ScrollRect>("CollectionContent")->ScrollToTop();
     for (int slot = 0; slot < std::ssize(collectionItems); ++slot) {
         const PermanentProps* asset = EquipmentRules::InSlot(slot);
@@ -32,8 +33,9 @@ void EquipmentTab::UpdateAssetsContent() {
     }
 }
 
-void EquipmentTab::UpdateCollection() {
-    Find<Text>("CollectionBanner/TypeButton/TypeText")->SetKey(fmt::format("EquipType_{}", static_cast<int>(TypeIndex)));
+void EquipmentTab::AssetsCellSort() {
+    Find<Text>("CollectionBanner/TypeButton/TypeText")
+        ->SetKey(fmt::format("EquipType_{}", static_cast<int>(TypeIndex)));
     const std::vector<PermanentProps> assets = EquipmentRules::Collection(TypeIndex);
     Find("EmptyHint")->SetActive(assets.empty());
 
@@ -50,7 +52,7 @@ void EquipmentTab::UpdateCollection() {
 
 void EquipmentTab::ChangeAssetsStorType() {
     TypeIndex = TypeIndex == SortOrder::ByEffect ? SortOrder::ByLevel : SortOrder::ByEffect;
-    UpdateCollection();
+    AssetsCellSort();
 }
 
 void EquipmentTab::OpenFirstAsset() {
@@ -69,18 +71,19 @@ void EquipmentTab::OpenAssetsTips(std::string assetId) {
 }
 
 void EquipmentTab::OpenCloseAssetsTips(bool on) const {
-    if (!on) {
-        Game().ClosePanel("UI_AssetsTipsPanel");
-    } else if (const PermanentProps* asset = EquipmentRules::FindOwned(m_SelectedId)) {
+    if (!on) return CloseAsstsTips();
+    if (const PermanentProps* asset = EquipmentRules::FindOwned(m_SelectedId)) {
         Game().OpenAssetsTipsPanel(*asset, m_Node->GetInParent<UIBoosterPanel>());
     }
 }
+
+void EquipmentTab::CloseAsstsTips() const { Game().ClosePanel("UI_AssetsTipsPanel"); }
 
 void EquipmentTab::EquipAsset() {
     const PermanentProps* asset = EquipmentRules::FindOwned(m_SelectedId);
     if (!asset || asset->IsEquip) return;
     GameController::PlaySound("sfx_UseSpecialItem");
-    if (!EquipmentRules::GetCanEquiIndex()) return ShowSwapOverlay(true);
+    if (!EquipmentRules::GetCanEquiIndex()) return SetClickShieldObjOpenClose(true);
     EquipmentRules::Equip(m_SelectedId);
     UpdateAssetsContent();
 }
@@ -91,9 +94,9 @@ void EquipmentTab::DemountAsset() {
 }
 
 void EquipmentTab::SwapSelectedFor(const std::string& equippedId) {
-    ShowSwapOverlay(false);
+    SetClickShieldObjOpenClose(false);
     EquipmentRules::Unequip(equippedId);
     EquipAsset();
 }
 
-void EquipmentTab::ShowSwapOverlay(bool on) const { ClickShieldObj->SetActive(on); }
+void EquipmentTab::SetClickShieldObjOpenClose(bool on) const { ClickShieldObj->SetActive(on); }

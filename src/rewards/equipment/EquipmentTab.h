@@ -22,12 +22,14 @@ public:
     void EquipAsset();
     void DemountAsset();
     /// The overlay covers the collection while the selected asset waits for a slot.
-    void ShowSwapOverlay(bool on) const;
+    void SetClickShieldObjOpenClose(bool on) const;
 
 private:
-    void UpdateCollection();
+    /// Lists the assets that are not equipped, in the chosen order.
+    void AssetsCellSort();
     void ChangeAssetsStorType();
     void OpenAssetsTips(std::string assetId);
+    void CloseAsstsTips() const;
     void SwapSelectedFor(const std::string& equippedId);
 
     std::vector<Ref<CollectionItem>> collectionItems;

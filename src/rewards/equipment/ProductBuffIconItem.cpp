@@ -45,8 +45,8 @@ void ProductBuffIconItem::Awake() {
     Events::AddEventListener("updateAssetIconData", {this, &ProductBuffIconItem::SetAssetPower});
 }
 
-void ProductBuffIconItem::Init(int line, const std::string& key, const std::string& buffPower, const Sprite& productIcon,
-                               const Sprite& productIconBuffIcon, bool asset) {
+void ProductBuffIconItem::Init(int line, const std::string& key, const std::string& buffPower,
+                               const Sprite& productIcon, const Sprite& productIconBuffIcon, bool asset) {
     productionLineId = line;
     buffKey = key;
     isAssets = asset;

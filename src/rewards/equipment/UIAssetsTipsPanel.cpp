@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "game/controller/GameController.h"
 #include "production/views/LineLooks.h"
 #include "rewards/boosters/UIBoosterPanel.h"
@@ -82,12 +83,16 @@ void UIAssetsTipsPanel::ShowEffect(const PermanentProps& asset, const PropsConfi
 
 void UIAssetsTipsPanel::ShowLevelUpButton(const PermanentProps& asset) const {
     const Ref<Button> button = Find<Button>(kLevelUpButton);
-    button->SetInteractable(MapRoot::CanAssetLevelUp(asset));
+    const bool isAtTop = !MapRoot::CanAssetLevelUp(asset);
+    button->SetInteractable(!isAtTop);
 
     const int missing = asset.CurrentNeedPice - asset.CurrentNumb;
     const Ref<SplitBigIntegerText> caption = button->Find<SplitBigIntegerText>("ChackButtonText");
-    caption->Find("Text_2")->SetActive(missing <= 0);
-    if (missing <= 0) return caption->SetText("", "");
+    const bool needsPieces = missing > 0 && !isAtTop;
+    const Ref<Text> verdict = caption->Find<Text>("Text_2");
+    verdict->SetActive(!needsPieces);
+    verdict->SetKey(isAtTop ? "Max" : "Upgrades");
+    if (!needsPieces) return caption->SetText("", "");
     caption->SetText(Strings::Format(GameDataUtils.GetUnitLanguageStr("CheckAssetsUpgrades"), missing),
                      GameDataUtils.GetUnitLanguageStr("CheckAssetsUpgrades_1"));
 }

@@ -15,6 +15,8 @@ constexpr char kStartButton[] = "BackGroup/InTreasureHuntButton";
 constexpr char kResetGroup[] = "BackGroup/ResetCDGroup";
 constexpr char kStatusTimer[] = "LoopUpdateTreasureHuntWindowButtonStatus";
 constexpr int kAdPlace = 0;
+/// The first worlds report the offer of a video, all by the same name.
+constexpr size_t kReportingWorlds = 3;
 
 NetWorkCDData Cooldown() { return GameDataUtils.GetNetWorkCDData(CDType::TreasureHunt); }
 
@@ -50,10 +52,15 @@ void UITreasureHuntWindow::LoopUpdateTreasureHuntWindowButtonStatus() {
     Find<Text>("BackGroup/TreasureHuntTipsText")->SetKey(isCD ? "TreasureHuntTips2" : "TreasureHuntTips1");
 }
 
-void UITreasureHuntWindow::MaskResetButton() {
+bool UITreasureHuntWindow::IsMask() {
     const NetWorkCDData record = Cooldown();
-    const bool offered = record.DailyUseCount < record.DailyUseLimit && record.CurrentCD > 0;
-    if (offered) GameController::GAEvent_World(false, std::vector<std::string>(3, "treasure_CDrefresh_appear"));
+    return record.DailyUseCount < record.DailyUseLimit && record.CurrentCD > 0;
+}
+
+void UITreasureHuntWindow::MaskResetButton() {
+    const bool offered = IsMask();
+    if (offered)
+        GameController::GAEvent_World(false, std::vector<std::string>(kReportingWorlds, "treasure_CDrefresh_appear"));
     ShowResetButton(offered);
 }
 

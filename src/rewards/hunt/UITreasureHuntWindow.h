@@ -11,7 +11,8 @@ public:
 
 private:
     void LoopUpdateTreasureHuntWindowButtonStatus();
-    /// Offers the video while a cooldown runs, unless the day's hunts are used up.
+    /// Whether the video is on offer: while a cooldown runs, unless the day's hunts are used up.
+    static bool IsMask();
     void MaskResetButton();
     void ShowResetButton(bool shown) const;
     void WatchADS();

@@ -48,11 +48,11 @@ std::vector<ConsumableProps> PropInventory::UsableHere() {
 
 void PropInventory::Use(const std::string& id) {
     Apply(GameDataUtils.PropsConfigsDir.at(id));
-    TakeOne(id);
+    RemoeveRewardProp(id);
     Events::DisPatchEvent(kChangedEvent);
 }
 
-void PropInventory::TakeOne(const std::string& id) {
+void PropInventory::RemoeveRewardProp(const std::string& id) {
     std::vector<ConsumableProps>& inventory = GameDataUtils.ConsumablePropsDir;
     const auto held = std::ranges::find(inventory, id, &ConsumableProps::StrId);
     if (held == inventory.end()) return;

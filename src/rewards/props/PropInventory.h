@@ -25,8 +25,8 @@ BigInteger ValueOf(const PropsConfigs& timeJump);
 std::vector<ConsumableProps> UsableHere();
 /// Applies a prop and takes one of it.
 void Use(const std::string& id);
-/// Nothing when the player holds none.
-void TakeOne(const std::string& id);
+/// Takes one of a prop, if the player holds any.
+void RemoeveRewardProp(const std::string& id);
 /// Adds a time jump's money and shows it.
 void PayTimeJump(const BigInteger& money);
 

@@ -25,12 +25,15 @@ constexpr char kSpinHighlight[] = "TurntableBackGroup/Turntable/glow1";
 constexpr char kReadyGlow[] = "TurntableBackGroup/Turntable_glow";
 constexpr char kStatusTimer[] = "LoopTurntableButtonStatus";
 
-// The Patron's animations.
+/// The Patron's animations.
+namespace TurnableRoleAnimtionName {
 constexpr std::string_view kInviting = "spinwheelide";
 constexpr std::string_view kUrging = "spinwheelmore";
 constexpr std::string_view kPulling = "spinwheelspin";
 constexpr std::string_view kWatching = "spinwheelide2";
 constexpr std::string_view kSleeping = "spinwheelend";
+}  // namespace TurnableRoleAnimtionName
+using namespace TurnableRoleAnimtionName;
 
 constexpr int kSlotCount = 8;
 constexpr int kAdPlace = 0;
@@ -40,6 +43,12 @@ constexpr float kSecondsBeforePopup = 0.5f;
 float AngleOf(int slot) { return (static_cast<float>(slot) + 0.5f) * 360 / kSlotCount; }
 
 NetWorkCDData Cooldown() { return GameDataUtils.GetNetWorkCDData(CDType::Turntable); }
+
+std::string VideoButtonText(bool hasVideo, int64_t secondsToWait) {
+    if (!hasVideo) return GameController::GetAdsButtonText();
+    if (secondsToWait > 0) return GameController::NumToHMS(static_cast<double>(secondsToWait));
+    return GameDataUtils.GetUnitLanguageStr("WatchWhirl");
+}
 
 void CountSpin() {
     NetWorkCDData record = Cooldown();
@@ -67,7 +76,7 @@ void UITurntablePanel::OpenUpdatePanelInfo() {
     GameController::GAEvent_ByWorld(true, "slot_win_appear", "event_slot_win_appear");
     VideoOffer::CheckOnOpening();
     ShowRandomList();
-    SetCanWhirl(CanWhirl);
+    UpdateButtonActive();
     Scheduler().Loop({this, &UITurntablePanel::UpdateButtonStatus}, 1, kStatusTimer);
     UpdateSkeletonState();
 
@@ -87,19 +96,20 @@ void UITurntablePanel::ShowRandomList() {
 
 void UITurntablePanel::SetCanWhirl(bool can) {
     CanWhirl = can;
-    Find(kReadyGlow)->SetActive(can);
-    Find("WhirlButton")->SetActive(can);
-    Find("WatchADSButton")->SetActive(!can);
+    UpdateButtonActive();
+}
+
+void UITurntablePanel::UpdateButtonActive() const {
+    Find(kReadyGlow)->SetActive(CanWhirl);
+    Find("WhirlButton")->SetActive(CanWhirl);
+    Find("WatchADSButton")->SetActive(!CanWhirl);
 }
 
 void UITurntablePanel::UpdateButtonStatus() {
     const NetWorkCDData record = Cooldown();
     const bool hasVideo = VideoOffer::CheckAgain();
     const bool coolingDown = record.CurrentCD > 0;
-    SetText("WatchADSButton/WatchADSText", !hasVideo ? GameController::GetAdsButtonText()
-                                           : coolingDown
-                                               ? GameController::NumToHMS(static_cast<double>(record.CurrentCD))
-                                               : GameDataUtils.GetUnitLanguageStr("WatchWhirl"));
+    SetText("WatchADSButton/WatchADSText", VideoButtonText(hasVideo, record.CurrentCD));
     VideoOffer::OpenCloseADSButton(Find<Button>("WatchADSButton"), hasVideo && !coolingDown && !WhirlIng);
     if (record.IsFirstTime) SetCanWhirl(true);
     if (!coolingDown && Find<Figure>("SkeletonGraphic")->CurrentAnimation() == kSleeping) UpdateSkeletonState();

@@ -15,8 +15,9 @@ public:
 
 private:
     void ShowRandomList();
-    /// Sets CanWhirl, with the glow and the button that go with it.
     void SetCanWhirl(bool can);
+    /// Shows the spin button and the glow while a spin is waiting, and otherwise the video button.
+    void UpdateButtonActive() const;
     void UpdateButtonStatus();
     void UpdateSkeletonState();
     void RolePlayAnimation(std::string_view name, Callback<> onFirstEnd = {});

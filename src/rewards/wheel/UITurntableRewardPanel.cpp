@@ -30,7 +30,7 @@ void UITurntableRewardPanel::Awake() {
     OnClick("BackGroup/CloseButton", &UITurntableRewardPanel::CloseThisPanel);
     OnClick("BackGroup/BackPanel/BackButton", &UITurntableRewardPanel::getReward, "sfx_OkButton");
     OnClick("BackGroup/UsePanel/UseButton", &UITurntableRewardPanel::UsePropsNow);
-    OnClick("BackGroup/UsePanel/LateButton", &UITurntableRewardPanel::CloseThisPanel);
+    OnClick("BackGroup/UsePanel/LateButton", &UITurntableRewardPanel::AddProps);
 }
 
 void UITurntableRewardPanel::OpenUpdatePanelInfo(const TurntableData& data) {
@@ -90,7 +90,7 @@ void UITurntableRewardPanel::UsePropsNow() {
     if (!ActOnce()) return;
     const BigInteger money = moneyRewardNum;  // the close callback may open this panel for another jump
     if (money.IsZero()) Log::Error("moneyRewardNum==0");
-    PropInventory::TakeOne(m_PropId);
+    PropInventory::RemoeveRewardProp(m_PropId);
     CloseThisNotAnimPanel();
     PropInventory::PayTimeJump(money);
     Events::DisPatchEvent(PropInventory::kChangedEvent);

@@ -26,6 +26,8 @@ private:
     std::string MoneyText() const;
 
     void UsePropsNow();
+    /// "Use later": the prop is in the inventory already.
+    void AddProps() { CloseThisPanel(); }
     /// Flies the diamonds or tickets to their counter.
     void getReward();
     void CloseThisPanel();

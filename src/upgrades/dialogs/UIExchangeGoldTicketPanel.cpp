@@ -43,10 +43,8 @@ void UIExchangeGoldTicketPanel::Awake() {
     OnClick("bg/choseTickets/btnMul", &UIExchangeGoldTicketPanel::setMulNum, "sfx_ExchangerButton");
     OnClick("bg/btnExchange", &UIExchangeGoldTicketPanel::ExchangeGoldTicket, "sfx_PopupOpen");
     OnClick("bg/btnclosePanel", &UIExchangeGoldTicketPanel::closePanel);
-    OnClick(
-        "bg/btnShowExplain", [this] { ShowPopup(explaineObj, true); }, "sfx_PopupOpen");
-    OnClick(
-        "explaineObj/bg/btnClose", [this] { ShowPopup(explaineObj, false); }, "sfx_PopupClose");
+    OnClick("bg/btnShowExplain", [this] { openExplainObj(true); });
+    OnClick("explaineObj/bg/btnClose", [this] { openExplainObj(false); });
     OnClick("confirmBuyGoldTicketObj/bg/btnYes", &UIExchangeGoldTicketPanel::BuyTicket);
     OnClick(
         "confirmBuyGoldTicketObj/bg/btnNo", [this] { OpenConfirmBuyGoldTicketObj(false); }, "sfx_CancelButton");
@@ -67,6 +65,11 @@ void UIExchangeGoldTicketPanel::Init() {
 void UIExchangeGoldTicketPanel::OnExitMoveType() {
     AnimatedView::OnExitMoveType();
     StopRepeating();
+}
+
+void UIExchangeGoldTicketPanel::openExplainObj(bool isOpen) {
+    GameController::PlaySound(isOpen ? "sfx_PopupOpen" : "sfx_PopupClose");
+    ShowPopup(explaineObj, isOpen);
 }
 
 void UIExchangeGoldTicketPanel::closePanel() {
@@ -100,6 +103,10 @@ void UIExchangeGoldTicketPanel::setMulNum() {
 
 void UIExchangeGoldTicketPanel::SetTicketCount(int count) {
     _currentShowTicketNum = std::clamp(count, 0, kMostTickets);
+    ShowTicketAndDiamondNum();
+}
+
+void UIExchangeGoldTicketPanel::ShowTicketAndDiamondNum() const {
     SetText("bg/choseTickets/txtTicketsNum", std::to_string(_currentShowTicketNum));
     SetText("bg/costDianond/txtCostDiamondNum", std::to_string(getDiamondNum()));
     GameController::CloseOpenButton(_currentShowTicketNum > 0, Find<Button>("bg/btnExchange"));

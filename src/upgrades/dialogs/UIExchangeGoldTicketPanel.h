@@ -20,12 +20,14 @@ private:
     void AddOrSubTicket(bool adds);
     void setMulNum();
     void SetTicketCount(int count);
+    void ShowTicketAndDiamondNum() const;
     void showMulBtnNum() const;
     int getDiamondNum() const;
 
     void ExchangeGoldTicket();
     void OpenConfirmBuyGoldTicketObj(bool isOpen);
     void BuyTicket();
+    void openExplainObj(bool isOpen);
     void closePanel();
 
     Ref<Animation> explaineObj;

@@ -9,7 +9,8 @@ REGISTER_COMPONENT(UIUpgradePanelConfirmFameCostPanel);
 
 void UIUpgradePanelConfirmFameCostPanel::Awake() {
     OnClick("bg/btnYes", [this] { clickFameConfirmPanelYesOrNoBtn(true); });
-    OnClick("bg/btnNo", [this] { clickFameConfirmPanelYesOrNoBtn(false); }, "sfx_FameUpgrade");
+    OnClick(
+        "bg/btnNo", [this] { clickFameConfirmPanelYesOrNoBtn(false); }, "sfx_FameUpgrade");
 }
 
 void UIUpgradePanelConfirmFameCostPanel::OpenCloseConfirmFameUpgradePanel(int /*fameIndex*/, const BigInteger& cost) {

@@ -20,11 +20,15 @@ void CounselorUpgradeController::InitCellData() {
 }
 
 void CounselorUpgradeController::CreatCellList() {
-    GameDataUtils.CounselorCellDataList.clear();
+    GameDataUtils.CounselorCellDataList = InitCounselorUpgradeCellInfoTempList();
+}
+
+std::vector<CounselorCellData> CounselorUpgradeController::InitCounselorUpgradeCellInfoTempList() {
+    std::vector<CounselorCellData> rows;
     for (int line = 0; line < kLineCount; ++line) {
-        GameDataUtils.CounselorCellDataList.push_back(
-            UpdateCell(line, GameDataUtils.m_ProductionLineCounselorCostDataList.at(line)));
+        rows.push_back(UpdateCell(line, GameDataUtils.m_ProductionLineCounselorCostDataList.at(line)));
     }
+    return rows;
 }
 
 CounselorCellData CounselorUpgradeController::UpdateCell(int line, const std::vector<CounselorCostData>& levels) {

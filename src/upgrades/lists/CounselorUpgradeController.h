@@ -12,4 +12,7 @@ public:
     static CounselorCellData UpdateCell(int line, const std::vector<CounselorCostData>& levels);
 
     void Awake() override;
+
+private:
+    static std::vector<CounselorCellData> InitCounselorUpgradeCellInfoTempList();
 };

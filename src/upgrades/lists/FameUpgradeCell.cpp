@@ -21,18 +21,11 @@ std::string NameText(const FameUpgradeCellInfo& item) {
     return (type == "ProfitBoost" ? UpgradeText("Fameeffect3") : GameDataUtils.GetUnitLanguageStr(type)) + " " + name;
 }
 
-std::string EffectText(const std::string& type, const std::string& power) {
-    if (type == "ProfitBoost") return GameDataUtils.GetUnitLanguageStr(type) + " x" + power;
-    if (type == "FameBoost") return " +" + power + "%";
-    if (type == "AddCount") return UpgradeText("Fameeffect1") + " +" + power;
-    if (type == "ReducePrice") return Strings::Format(GameDataUtils.GetUnitLanguageStr(type, LanugageChunk::propsStr), power);
-    return {};
-}
-
 }  // namespace
 
 void FameUpgradeCell::Awake() {
-    m_BuyButton = GameController::WireButton(Find<Button>("btnFameBuy"), {this, &FameUpgradeCell::BuyFameItem}, "sfx_FameUpgrade");
+    m_BuyButton = GameController::WireButton(Find<Button>("btnFameBuy"), {this, &FameUpgradeCell::BuyFameItem},
+                                             "sfx_FameUpgrade");
 }
 
 void FameUpgradeCell::UpdateContent(const FameUpgradeCellInfo& item) {
@@ -40,9 +33,11 @@ void FameUpgradeCell::UpdateContent(const FameUpgradeCellInfo& item) {
     Find<Image>("ImgIcon")->SetSprite(item.iconSprite);
     Find<Text>("txtName")->SetText(NameText(item));
     Find<Text>("txtIntroduce")->SetText(UpgradeTargets::Title(UpgradeTargets::TitleKey(item.productionID)) + " ");
-    Find<Text>("txtIntroduce_1")->SetText(EffectText(item.dataTypeStr, Strings::FromFloat(item.power)));
+    Find<Text>("txtIntroduce_1")->SetText(UpgradeTargets::EffectText(item.dataTypeStr, Strings::FromFloat(item.power)));
     Find<SplitBigIntegerText>("btnFameBuy/Text")->SetText(item.cost);
     SetPrice(item.cost);
 }
 
-void FameUpgradeCell::BuyFameItem() const { Events::DisPatchEvent("UIUpgradePanelBuyFame", {.BoughtFameIndex = itemId}); }
+void FameUpgradeCell::BuyFameItem() const {
+    Events::DisPatchEvent("UIUpgradePanelBuyFame", {.BoughtFameIndex = itemId});
+}

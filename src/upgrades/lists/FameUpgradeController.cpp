@@ -37,7 +37,8 @@ void FameUpgradeController::ResetFameUpgradeViewCellInfoList() {
 
 void FameUpgradeController::UpdateCellList() {
     if (tempList.empty()) {
-        for (const FameUpgradeData& upgrade : GameDataUtils.FameUpgradeDataInfoList) tempList.push_back(UpdateItem(upgrade));
+        for (const FameUpgradeData& upgrade : GameDataUtils.FameUpgradeDataInfoList)
+            tempList.push_back(UpdateItem(upgrade));
     }
     auto& listed = GameDataUtils.FameUpgradeViewCellInfoList;
     listed.clear();

@@ -11,18 +11,6 @@
 
 REGISTER_COMPONENT(VipUpgradeCell);
 
-namespace {
-
-std::string EffectText(const std::string& type, const std::string& power) {
-    if (type == "ProfitBoost") return GameDataUtils.GetUnitLanguageStr(type) + " x" + power;
-    if (type == "FameBoost") return "+" + power + "%";
-    if (type == "AutoCollect") return GameDataUtils.GetUnitLanguageStr(type);
-    if (type == "ReducePrice") return Strings::Format(GameDataUtils.GetUnitLanguageStr(type, LanugageChunk::propsStr), power);
-    return {};
-}
-
-}  // namespace
-
 void VipUpgradeCell::Load(Properties& properties) {
     properties.Read("normalBackground", m_NormalBackground);
     properties.Read("autoBackground", m_AutoBackground);
@@ -43,9 +31,10 @@ void VipUpgradeCell::UpdateContent(const VipUpgradeCellInfo& item) {
     Find<Image>("ImgIcon/LineIcon")->SetSprite(item.lineSprite);
     Find("ImgIcon/LineIcon")->SetActive(!runsLine);
 
-    Find<Text>("txtName")->SetText(GameDataUtils.GetUnitLanguageStr(item.cellNameStr, LanugageChunk::Upgrade) + item.celllevel);
+    Find<Text>("txtName")->SetText(GameDataUtils.GetUnitLanguageStr(item.cellNameStr, LanugageChunk::Upgrade) +
+                                   item.celllevel);
     Find<Text>("txtIntroduce")->SetText(UpgradeTargets::Title(item.introduceStr));
-    Find<Text>("txtIntroduce_1")->SetText(EffectText(item.introduceStr_1, item.cellPower));
+    Find<Text>("txtIntroduce_1")->SetText(UpgradeTargets::EffectText(item.introduceStr_1, item.cellPower));
 
     Find<SplitBigIntegerText>("btnVipBuy/Text")->SetText(item.cost, true);
     Game().SetButtonSkinSpriteState(m_BuyButton, item.buttonSpName);

@@ -14,7 +14,9 @@ constexpr char NormalVipColorStr[] = "Green";
 constexpr char AutoVipColorStr[] = "Yellow";
 
 Sprite loadVipSP(int target) {
-    return GameController::LoadAtlasWorldSprite(TexturePackPath::SingleIcon, "vip_" + std::to_string(UpgradeTargets::Ordinal(target) + 1), GameController::ChangedToZero(GameDataUtils.worldType));
+    return GameController::LoadAtlasWorldSprite(TexturePackPath::SingleIcon,
+                                                "vip_" + std::to_string(UpgradeTargets::Ordinal(target) + 1),
+                                                GameController::ChangedToZero(GameDataUtils.worldType));
 }
 
 VipUpgradeCellInfo Describe(const VipUpgradeData& manager) {

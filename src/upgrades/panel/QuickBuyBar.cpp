@@ -24,7 +24,9 @@ void QuickBuyBar::Awake() {
     Find<Button>(m_FingerPath)->OnClick({this, &QuickBuyBar::ClickQuickBuyFingerTips});
 }
 
-void QuickBuyBar::OnBuy(Callback<> buy) const { GameController::WireButton(Find<Button>("btnQuickBuy"), std::move(buy)); }
+void QuickBuyBar::OnBuy(Callback<> buy) const {
+    GameController::WireButton(Find<Button>("btnQuickBuy"), std::move(buy));
+}
 
 void QuickBuyBar::ShowCost(const BigInteger& cost) const {
     Find<SplitBigIntegerText>("btnQuickBuy/Text")->SetText(cost, m_IsMoney);

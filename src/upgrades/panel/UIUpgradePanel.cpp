@@ -67,9 +67,7 @@ void UIUpgradePanel::Awake() {
     FindParts();
     WireButtons();
     ListenToEvents();
-    OpenFameUpgrade(false);
-    closeOpenQuickBuy(false);
-    m_Counselors.button->SetActive(false);
+    CloseTagObj();
 }
 
 void UIUpgradePanel::FindParts() {
@@ -87,12 +85,13 @@ void UIUpgradePanel::FindParts() {
 
 void UIUpgradePanel::WireButtons() {
     OnClick("bg/topBtnRoot/btnClosePanel", &UIUpgradePanel::ClosePanel);
-    OnClick(
-        "bg/topBtnRoot/btnVip", [this] { ChangeContent(kManagerTab); }, "sfx_PopupOpen");
-    OnClick(
-        "bg/topBtnRoot/btnPR", [this] { ChangeContent(kFameTab); }, "sfx_PopupOpen");
-    OnClick(
-        "bg/topBtnRoot/btnCounselor", [this] { ChangeContent(kCounselorTab); }, "sfx_PopupOpen");
+    const auto wireTab = [this](const Tab& tab, const char* name) {
+        GameController::WireButton(tab.button->Get<Button>(), {this, [this, name] { ChangeContent(name); }},
+                                   "sfx_PopupOpen");
+    };
+    wireTab(m_Managers, kManagerTab);
+    wireTab(m_Fame, kFameTab);
+    wireTab(m_Counselors, kCounselorTab);
     m_ManagerBar->OnBuy({this, &UIUpgradePanel::ClickBtnQuickBuyVip});
     m_FameBar->OnBuy({this, &UIUpgradePanel::ClickBtnQuickBuyFame});
     GameController::WireButton(btnAddGoldTicketsRect->Get<Button>(), [] { Game().OpenExchangeGoldTicketPanel(); });
@@ -152,17 +151,25 @@ void UIUpgradePanel::OnExitMoveType() {
 
 // ---- What is unlocked ----
 
+void UIUpgradePanel::CloseTagObj() {
+    OpenFameUpgrade(false);
+    closeOpenQuickBuy(false);
+    OpenCounselorUpgrade(false);
+}
+
 void UIUpgradePanel::CheckFunctionOpen() {
     if (GameDataUtils.m_ReSetCount >= kRebirthsForQuickBuy || !GameDataUtils.IsMainWorld()) closeOpenQuickBuy(true);
     OpenFameUpgrade(MapRoot::IsCanOpenFameUpgade());
-    if (!GameDataUtils.IsMainWorld() || HasEarnedCounselors()) m_Counselors.button->SetActive(true);
+    if (!GameDataUtils.IsMainWorld() || HasEarnedCounselors()) OpenCounselorUpgrade(true);
 }
 
 void UIUpgradePanel::SetOpenCloseUpgradeBtn(bool isOpenVip, bool isOpenFame, bool isOpenCounselor) {
     m_Managers.button->SetActive(isOpenVip);
     m_Fame.button->SetActive(isOpenFame);
-    m_Counselors.button->SetActive(isOpenCounselor);
+    OpenCounselorUpgrade(isOpenCounselor);
 }
+
+void UIUpgradePanel::OpenCounselorUpgrade(bool isOpen) { m_Counselors.button->SetActive(isOpen); }
 
 void UIUpgradePanel::OpenFameUpgrade(bool isOpen) {
     for (const char* part : {"introduce", "quickBuy", "ScrollViewController", "BG"})
@@ -202,10 +209,13 @@ void UIUpgradePanel::ChangeContent(const std::string& contentType) {
 void UIUpgradePanel::choiseShowContent(const Tab& chosen) {
     unschedule();
     for (const Tab* tab : {&m_Managers, &m_Fame, &m_Counselors}) {
-        const bool isChosen = tab == &chosen;
-        tab->content->SetAnchoredPosition({isChosen ? 0 : kAsideX, tab->content->AnchoredPosition().y});
-        DrawTab(tab->button, "Text", isChosen);
+        tab->content->SetAnchoredPosition({tab == &chosen ? 0 : kAsideX, tab->content->AnchoredPosition().y});
     }
+    TagBtnDynamic(chosen);
+}
+
+void UIUpgradePanel::TagBtnDynamic(const Tab& chosen) const {
+    for (const Tab* tab : {&m_Managers, &m_Fame, &m_Counselors}) DrawTab(tab->button, "Text", tab == &chosen);
 }
 
 void UIUpgradePanel::ShowManagers() {
@@ -226,8 +236,8 @@ void UIUpgradePanel::ShowFameUpgrades() {
     if (isOpen) {
         m_FameList->InitCellData();
         m_FameList->UpdateScrollPosTop({});
-        Scheduler().Loop({this, &UIUpgradePanel::CheckFameNum}, kFameCounterSeconds, kFameCounter);
-        Scheduler().Loop({this, &UIUpgradePanel::checkQuickBuyFame}, kCheckSeconds, kFameCheck);
+        setFameNum();
+        LoopCheckQuickBuyFame();
     }
     Game().m_MapRoot->SetAlreadyReminderRedpointFameList();
 }
@@ -260,7 +270,15 @@ void UIUpgradePanel::LoopCheckQuickBuyVip() {
 
 void UIUpgradePanel::checkQuickBuyVip() { m_ManagerBar->ShowCost(Game().m_MapRoot->getVipQuickBuyCost()); }
 
+void UIUpgradePanel::LoopCheckQuickBuyFame() {
+    Scheduler().Loop({this, &UIUpgradePanel::checkQuickBuyFame}, kCheckSeconds, kFameCheck);
+}
+
 void UIUpgradePanel::checkQuickBuyFame() { m_FameBar->ShowCost(Game().m_MapRoot->FameQuickCost); }
+
+void UIUpgradePanel::setFameNum() {
+    Scheduler().Loop({this, &UIUpgradePanel::CheckFameNum}, kFameCounterSeconds, kFameCounter);
+}
 
 void UIUpgradePanel::CheckFameNum() {
     m_Fame.content->Find<SplitBigIntegerText>("introduce/fameShowRoot/txtFameNum")

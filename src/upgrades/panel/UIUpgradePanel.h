@@ -58,17 +58,24 @@ private:
     void WireButtons();
     void ListenToEvents();
 
+    /// Locks everything that CheckFunctionOpen unlocks.
+    void CloseTagObj();
     void CheckFunctionOpen();
+    void OpenCounselorUpgrade(bool isOpen);
     void OpenFameUpgrade(bool isOpen);
     void closeOpenQuickBuy(bool isOpen);
     void choiseShowContent(const Tab& chosen);
+    void TagBtnDynamic(const Tab& chosen) const;
     void ShowManagers();
     void ShowFameUpgrades();
     void ShowCounselors();
 
     void LoopCheckQuickBuyVip();
     void checkQuickBuyVip();
+    void LoopCheckQuickBuyFame();
     void checkQuickBuyFame();
+    /// Keeps the fame counter up to date.
+    void setFameNum();
     void CheckFameNum();
     static void unschedule();
 

@@ -23,9 +23,11 @@ void UIReSetAnimPanel::ReSetPlayAnim(Callback<> callback, bool isReset) {
 void UIReSetAnimPanel::DressStage(bool isUnderground, bool isReset) const {
     Find("Stage/Night")->SetActive(!isUnderground);
     Find("Stage/Cave")->SetActive(isUnderground);
-    Find<Image>("Stage/Lot/Building")->SetSprite(GameController::LoadTowerSpriteTypeSp(GameDataUtils.m_CurrentTowerIndex).TowerView);
+    Find<Image>("Stage/Lot/Building")
+        ->SetSprite(GameController::LoadTowerSpriteTypeSp(GameDataUtils.m_CurrentTowerIndex).TowerView);
     SetText("Banner/Title/Text", GameDataUtils.GetUnitLanguageStr(isReset ? "RebirthShow_NewEra" : "RebirthShow_Fame"));
-    Find<SplitBigIntegerText>("Banner/Gain")->SetText(FameFigures::Shown(Game().NextProfitsBigint), false, false, true, true);
+    Find<SplitBigIntegerText>("Banner/Gain")
+        ->SetText(FameFigures::Shown(Game().NextProfitsBigint), false, false, true, true);
     for (const Ref<ParticleSystem>& effect : m_Node->GetAllInChildren<ParticleSystem>(true)) effect->Clear();
 }
 

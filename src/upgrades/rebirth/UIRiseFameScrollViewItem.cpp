@@ -16,8 +16,12 @@ void UIRiseFameScrollViewItem::ConfigTower(int id, const TowerUnlockDataInfo& to
     UpdateMoneyText();
 }
 
-void UIRiseFameScrollViewItem::SetUnlockIcon() const { ImageGrey::SetGrey(Find<Image>("TowerIcon"), GameDataUtils.m_CurrentTowerMax < ID); }
+void UIRiseFameScrollViewItem::SetUnlockIcon() const {
+    ImageGrey::SetGrey(Find<Image>("TowerIcon"), GameDataUtils.m_CurrentTowerMax < ID);
+}
 
 void UIRiseFameScrollViewItem::UpdateMoneyText() const {
-    Find<Text>("TagetMoneyText")->SetText(GameDataUtils.GetMoneySymbol() + " " + GameDataUtils.GetTillholdMoneyMode(CurTowerData.UnlockMoney, false, true));
+    Find<Text>("TagetMoneyText")
+        ->SetText(GameDataUtils.GetMoneySymbol() + " " +
+                  GameDataUtils.GetTillholdMoneyMode(CurTowerData.UnlockMoney, false, true));
 }
