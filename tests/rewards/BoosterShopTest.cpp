@@ -131,6 +131,10 @@ TEST_F(BoosterShop, TheVideoRowCoolsDownInRealSecondsAndSellsOut) {
     Pick(kVideo);
     ASSERT_TRUE(game.WaitFor([] { return GameDataUtils.CurrentAdsBuyTimeJumpNum == 5; }, 5));
     EXPECT_EQ(game.TextOf("boosterCell0/btnBuy"), "Come back tomorrow");
+
+    game.Restart();
+    OpenShop();
+    EXPECT_EQ(game.TextOf("boosterCell0/btnBuy"), "Come back tomorrow");
 }
 
 TEST_F(BoosterShop, RowsAndTabsGoByProgressAndWorld) {

@@ -115,6 +115,10 @@ TEST(FameUpgrades, MoreNeedsAYesWhichCountsOnce) {
     EXPECT_EQ(game.Top(), "UI_UpgradePanel");
     EXPECT_EQ(GameController::TotalPrestige(), price * 7);
     EXPECT_EQ(Factor("PrestigeUpProfit", 0), 3'000'000);
+
+    game.Restart();
+    EXPECT_TRUE(Owned().HadBoughtFameUpgrade[0]);
+    EXPECT_EQ(Factor("PrestigeUpProfit", 0), 3'000'000);
 }
 
 TEST(UpgradePanel, AnEventWorldListsItsUpperLinesOnlyOnceTheyAreOwned) {
@@ -169,6 +173,8 @@ TEST(Counselors, EachConfirmationBuysOneLevelUpToTheFourth) {
 
     game.Restart();
     EXPECT_EQ(Owned().CounselorCurrentLevelList[0], 4);
+    EXPECT_EQ(Factor("ConsultantProfit", 0),
+              GameDataUtils.m_ProductionLineCounselorCostDataList[0][3].multipleNum * 1'000'000);
 }
 
 TEST(TicketExchange, IsOfferedWhenTicketsFallShortAndChargesSixDiamondsEach) {
