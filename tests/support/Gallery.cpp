@@ -36,15 +36,17 @@ void GoHome(HeadlessGame& game) {
 
 /// A player who has everything unlocked and shops open in `tour.world`, while that world's festival runs.
 std::unique_ptr<HeadlessGame> StartGame(const Tour& tour) {
-    auto game = std::make_unique<HeadlessGame>();
+    auto game = std::make_unique<HeadlessGame>(GameSetup{.played = tour.isPlayed});
     Game().SetLanguage(tour.language);
     game->WaitFor([] { return ActivityController::Instance().isInActivity; }, 2);
     if (tour.world != 0) {
         if (kFestivals >> tour.world & 1) GameDataUtils.m_CurrentActivityID = tour.world;
         game->GoToWorld(tour.world);
+    }
+    if (!GameDataUtils.m_ProductionData.front().Active) {
         Stages::OpenLines(5, 8, true);
         GameController::ADDMoney(BigInteger::Pow(10, 15));
-        game->GoToWorld(0);
+        game->GoToWorld(0);  // the tower is built on arrival
         game->GoToWorld(tour.world);
     }
     game->Wait(1.5f);

@@ -45,6 +45,8 @@ struct Tour {
     std::filesystem::path folder;
     /// Only the exhibits whose name holds this.
     std::string only;
+    /// On the save that the bot played, in place of the exact stage.
+    bool isPlayed = false;
     /// Also reports what is a matter of judgement: small texts and small buttons.
     bool isPicky = false;
 };

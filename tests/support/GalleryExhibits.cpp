@@ -242,7 +242,7 @@ std::vector<Exhibit> MakeExhibits() {
         {"UI_BoosterPanel", "chests", kMain, boosters >> Tap("btnTreasure")},
         {"UI_BoosterPanel", "chest-help", kMain, boosters >> Tap("btnTreasure") >> Tap("btnShowExplain")},
         {"UI_BoosterPanel", "no-equipment", kMain, boosters >> Tap("btnAsset")},
-        {"UI_ConfirmBuyBoosterPanel", "time", kAll, boosters >> Tap("boosterCell2/btnBuy")},
+        {"UI_ConfirmBuyBoosterPanel", "time", kAll, boosters >> Tap("boosterCell1/btnBuy")},
         {"UI_ConfirmBuyBoosterPanel", "multiplier", kHomelands, boosters >> Booster(6)},
         {"UI_GetMoreChestPanel", "", kMain, boosters >> Do([] { Game().OpenGetMoreChestPanel(Game().boosterPanel); })},
         {"UI_PropsListPanel", "empty", kAll, Call(&G::OpenPropsView)},

@@ -16,6 +16,7 @@ int main(int argc, char** argv) {
     app.add_option("--world", tour.world, "0 is the main world, 1 the underground, and the rest are festivals")
         ->check(CLI::Range(0, kWorldCount - 1));
     app.add_option("--only", tour.only, "Only the pictures whose name holds this");
+    app.add_flag("--played", tour.isPlayed, "Show the late game of tests/saves, with its long numbers");
     app.add_flag("--picky", tour.isPicky, "Also report texts under 26 units and buttons under 88");
     CLI11_PARSE(app, argc, argv);
 
