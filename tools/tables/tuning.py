@@ -123,8 +123,8 @@ UNDERGROUND = World(
         slope=0.08,
         all_lines_speedups=2,
     ),
-    managers=Rounds(2e4, (3.5, 4, 4.5, 6) + (7,) * 10, line_power=3, all_lines_power=3, fame_every=3),
-    fame_upgrades=Rounds(30, (4, 5) + (6,) * 5, line_power=3, all_lines_power=2, fame_every=3),
+    managers=Rounds(2e4, (3.5, 3.5, 4, 8, 9) + (7,) * 9, line_power=3, all_lines_power=3, fame_every=3),
+    fame_upgrades=Rounds(30, (5,) + (6,) * 6, line_power=3, all_lines_power=2, fame_every=3),
     buildings=(
         ("Money", 0, 0),
         ("Money", 1e12, 0),
@@ -207,7 +207,7 @@ DISCOUNT_PERCENT = 75
 GIFT_LEVELS = 25
 
 # Counselors: (profit multiple, gold tickets) per level; each floor up makes the levels after the first dearer.
-COUNSELOR_LEVELS = ((3, 50), (7, 120), (15, 300), (40, 750))
+COUNSELOR_LEVELS = ((3, 50), (7, 90), (15, 160), (40, 300))
 COUNSELOR_MARKUP_PER_LINE = 0.1
 
 # Skills of the underground's managers: (type, value, seconds active, seconds of cooldown). Lines 0 to 9, then the roof.

@@ -2,6 +2,7 @@
 
 #include "events/schedule/ActivityController.h"
 #include "game/controller/GameController.h"
+#include "rewards/equipment/EquipmentRules.h"
 #include "state/GameDataUtils.h"
 #include "support/HeadlessGame.h"
 #include "support/bot/Advice.h"
@@ -205,6 +206,7 @@ void Bot::NoteProgress() {
     if (state.m_UseEndPrestige > 0) Note("first fame upgrade");
     if (std::ranges::max(state.PlayerUpgradeData.CounselorCurrentLevelList) > 0) Note("first counselor");
     if (state.m_BoosterSaveData.AllBoosterMultiplyNum > 1) Note("first permanent multiplier");
+    if (!state.PermanentPropsList.empty() && !EquipmentRules::GetCanEquiIndex()) Note("fully equipped");
     if (MapRoot::isUnlockTurnable()) Note("the wheel opens");
     if (!state.isFirstActivityCanStart) Note("events open");
     if (state.isOpenTheTimeMachine) Note("the time machine opens");
