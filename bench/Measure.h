@@ -9,6 +9,8 @@
 struct Elapsed {
     double wall = 0;
     double own = 0;
+
+    Elapsed operator-(Elapsed earlier) const { return {wall - earlier.wall, own - earlier.own}; }
 };
 
 /// The readings of both clocks.
@@ -18,8 +20,7 @@ template <class Work>
 Elapsed Time(Work&& work) {
     const Elapsed start = Now();
     work();
-    const Elapsed end = Now();
-    return {end.wall - start.wall, end.own - start.own};
+    return Now() - start;
 }
 
 /// The time that `share` of the samples do not exceed, on each clock.

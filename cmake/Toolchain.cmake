@@ -6,6 +6,9 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 
 # The economy's floats must round the same way on every machine, so no fused multiply-add.
 add_compile_options(-Wall -Wextra -Wno-missing-field-initializers -ffp-contract=off)
+if(CMAKE_CXX_COMPILER_ID STREQUAL GNU)
+    add_compile_options(-Wno-dangling-pointer)  # g++ 12 sees one in every std::map::swap with a local map
+endif()
 
 find_program(CCACHE ccache)
 if(CCACHE)

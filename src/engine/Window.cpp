@@ -23,8 +23,8 @@ using SteadyClock = std::chrono::steady_clock;
 constexpr auto kFrameTime = std::chrono::microseconds(16667);
 /// A longer stall than this is not caught up on.
 constexpr float kMaxFrameSeconds = 1.0f / 3;
-/// How often a window without focus looks for a signal.
-constexpr int kIdleWaitMilliseconds = 250;
+/// How often a window without focus looks for events. SDL's own wait looks every millisecond on some video drivers.
+constexpr auto kIdleTime = std::chrono::milliseconds(50);
 constexpr float kShareOfDesktop = 0.9f;
 constexpr float kIconPixels = 128;
 constexpr Color kLetterbox = Color::Hex(0x1B1429);
@@ -95,12 +95,12 @@ void Window::Run(Engine& engine) {
     auto nextFrame = SteadyClock::now();
     while (!engine.IsQuitRequested()) {
         SDL_Event event;
+        while (SDL_PollEvent(&event)) Handle(event, engine);
         if (!engine.HasWindowFocus()) {
-            if (SDL_WaitEventTimeout(&event, kIdleWaitMilliseconds)) Handle(event, engine);
+            std::this_thread::sleep_for(kIdleTime);
             lastFrame = SteadyClock::now() - kFrameTime;
             continue;
         }
-        while (SDL_PollEvent(&event)) Handle(event, engine);
 
         const auto now = SteadyClock::now();
         engine.RunFrame(

@@ -89,6 +89,7 @@ void HeadlessEngine::RunFrames(int count) {
     for (int i = 0; i < count; ++i) {
         Clock::Advance(kFrameSeconds);
         m_Engine->RunFrame(kFrameSeconds);
+        if (afterFrame) afterFrame();
     }
 }
 

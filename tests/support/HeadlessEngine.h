@@ -35,6 +35,8 @@ public:
     Ref<Node> Show(std::string_view prefabPath);
 
     void RunFrames(int count);
+    /// Called after every frame, however it came to be run.
+    std::function<void()> afterFrame;
     void Wait(float seconds);
     /// Runs frames until the condition holds. False when `limit` seconds pass first.
     bool WaitFor(const std::function<bool()>& condition, float limit = 60);

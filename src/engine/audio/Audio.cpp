@@ -122,7 +122,8 @@ void Open() {
         Log::Info("No sound: {}", SDL_GetError());
         return;
     }
-    if (Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, 2, kBufferSamples) != 0) {
+    // Exactly the format of our files, whatever the device prefers, so that loading converts and enlarges nothing.
+    if (Mix_OpenAudioDevice(kSampleRate, MIX_DEFAULT_FORMAT, 1, kBufferSamples, nullptr, 0) != 0) {
         Log::Info("No sound: {}", Mix_GetError());
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return;

@@ -7,6 +7,8 @@ namespace {
 
 constexpr int kPageSize = RenderDevice::kPageSize;
 constexpr int kWhiteSide = 4;
+/// Narrower offcuts are not worth searching.
+constexpr int kSmallestSpace = 10;
 
 /// Repeats the outermost pixels once more, so that filtering never reaches a neighbour.
 Bitmap WithGutter(const Bitmap& source) {
@@ -24,6 +26,45 @@ Bitmap WithGutter(const Bitmap& source) {
     return padded;
 }
 
+/// The largest opaque rectangle that lies across the middle column, as AtlasRegion::solid wants it.
+Rect SolidPart(const Bitmap& bitmap, Vec2 extent) {
+    struct Run {
+        int left;
+        int right;
+    };
+    std::vector<Run> runs;
+    for (int y = 0; y < bitmap.height; ++y) {
+        const auto isOpaque = [&](int x) { return bitmap.pixels[(y * bitmap.width + x) * 4 + 3] == 255; };
+        Run run{bitmap.width / 2, bitmap.width / 2};
+        while (run.left > 0 && isOpaque(run.left - 1)) --run.left;
+        while (run.right < bitmap.width && isOpaque(run.right)) ++run.right;
+        runs.push_back(run);
+    }
+
+    Rect best;
+    int bestArea = 0;
+    for (int top = 0; top < bitmap.height; ++top) {
+        Run common = runs[top];
+        for (int end = top + 1; end <= bitmap.height; ++end) {
+            common = {std::max(common.left, runs[end - 1].left), std::min(common.right, runs[end - 1].right)};
+            const int width = common.right - common.left;
+            if (width * (bitmap.height - top) <= bestArea) break;
+            if (width * (end - top) <= bestArea) continue;
+            bestArea = width * (end - top);
+            best = {{float(common.left), float(top)}, {float(common.right), float(end)}};
+        }
+    }
+    if (bestArea == 0) return {};
+
+    // Filtering mixes in the next pixel, except at the picture's edge, where the gutter repeats the last one.
+    const Vec2 size{float(bitmap.width), float(bitmap.height)};
+    for (const int axis : {0, 1}) {
+        if (best.min[axis] > 0) best.min[axis] += 1;
+        if (best.max[axis] < size[axis]) best.max[axis] -= 1;
+    }
+    return {{best.min.x / extent.x, 1 - best.max.y / extent.y}, {best.max.x / extent.x, 1 - best.min.y / extent.y}};
+}
+
 }  // namespace
 
 Atlas::Atlas(RenderDevice& device) : m_Device(device) { AddPage(); }
@@ -35,18 +76,17 @@ const AtlasRegion* Atlas::Find(const Key& key) const {
 
 AtlasRegion& Atlas::Add(const Key& key, const Bitmap& bitmap, Vec2 extent) {
     const Bitmap padded = WithGutter(bitmap);
-    Shelf& shelf = ShelfFor(padded.width, padded.height);
-    m_Device.Upload(shelf.page, shelf.used, shelf.y, padded);
-    const Vec2 topLeft{shelf.used + 1.0f, shelf.y + 1.0f};
-    shelf.used += padded.width;
+    const Space space = Take(padded.width, padded.height);
+    m_Device.Upload(space.page, space.x, space.y, padded);
+    const Vec2 topLeft{space.x + 1.0f, space.y + 1.0f};
     const Rect uv{(topLeft + Vec2{0, extent.y}) / kPageSize, (topLeft + Vec2{extent.x, 0}) / kPageSize};
-    return m_Regions[key] = {shelf.page, uv};
+    return m_Regions[key] = {space.page, uv, SolidPart(bitmap, extent)};
 }
 
 void Atlas::Clear() {
     m_Regions.clear();
-    m_Shelves.clear();
-    m_PageHeights.clear();
+    m_Free.clear();
+    m_PageCount = 0;
     m_Device.RemovePages();
     AddPage();
 }
@@ -54,19 +94,32 @@ void Atlas::Clear() {
 void Atlas::AddPage() {
     m_Device.AddPage();
     m_Device.Upload(PageCount(), 0, 0, {kWhiteSide, kWhiteSide, std::vector<uint8_t>(kWhiteSide * kWhiteSide * 4, 255)});
-    m_PageHeights.push_back(kWhiteSide);
+    m_Free.push_back({m_PageCount++, 0, kWhiteSide, kPageSize, kPageSize - kWhiteSide});
 }
 
-Atlas::Shelf& Atlas::ShelfFor(int width, int height) {
-    for (Shelf& shelf : m_Shelves) {
-        const bool snug = shelf.height >= height && shelf.height <= height * 3 / 2 + 8;
-        if (snug && shelf.used + width <= kPageSize) return shelf;
+// The smallest space that fits is used, and what is left of it is cut in two so as to keep the larger piece whole.
+Atlas::Space Atlas::Take(int width, int height) {
+    auto best = m_Free.end();
+    for (auto space = m_Free.begin(); space != m_Free.end(); ++space) {
+        if (space->width < width || space->height < height) continue;
+        if (best == m_Free.end() || space->width * space->height < best->width * best->height) best = space;
     }
-    const int shelfHeight = (height + 7) / 8 * 8;
-    int page = 0;
-    while (page < PageCount() && m_PageHeights[page] + shelfHeight > kPageSize) ++page;
-    if (page == PageCount()) AddPage();
-    m_Shelves.push_back({page, m_PageHeights[page], shelfHeight});
-    m_PageHeights[page] += shelfHeight;
-    return m_Shelves.back();
+    if (best == m_Free.end()) {
+        AddPage();
+        best = m_Free.end() - 1;
+    }
+    const Space taken = *best;
+    m_Free.erase(best);
+
+    Space beside{taken.page, taken.x + width, taken.y, taken.width - width, taken.height};
+    Space below{taken.page, taken.x, taken.y + height, taken.width, taken.height - height};
+    if (beside.width * beside.height > below.width * below.height) {
+        below.width = width;
+    } else {
+        beside.height = height;
+    }
+    for (const Space& rest : {beside, below}) {
+        if (std::min(rest.width, rest.height) >= kSmallestSpace) m_Free.push_back(rest);
+    }
+    return taken;
 }

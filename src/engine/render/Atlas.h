@@ -11,11 +11,13 @@ struct AtlasRegion {
     int page = 0;
     /// Fractions of the page: `min` is the picture's bottom left corner and `max` its top right one.
     Rect uv;
+    /// A part that is opaque throughout, in fractions of the picture from its bottom left. It may be empty.
+    Rect solid;
     /// For a glyph: where its picture goes, in ems from the pen.
     Rect box;
 };
 
-/// Packs pictures into the pages of a device, on shelves, and finds them again by key.
+/// Packs pictures into the pages of a device and finds them again by key.
 class Atlas {
 public:
     /// The longest side that a picture may have.
@@ -31,22 +33,24 @@ public:
     const AtlasRegion* Find(const Key& key) const;
     /// `extent` is how much of the bitmap, from its top left and in pixels, the picture fills.
     AtlasRegion& Add(const Key& key, const Bitmap& bitmap, Vec2 extent);
-    int PageCount() const { return static_cast<int>(m_PageHeights.size()); }
+    int PageCount() const { return m_PageCount; }
     void Clear();
 
 private:
-    struct Shelf {
+    /// A rectangle of a page, in pixels from its top left.
+    struct Space {
         int page;
+        int x;
         int y;
+        int width;
         int height;
-        int used = 0;
     };
 
     void AddPage();
-    Shelf& ShelfFor(int width, int height);
+    Space Take(int width, int height);
 
     RenderDevice& m_Device;
     std::map<Key, AtlasRegion> m_Regions;
-    std::vector<Shelf> m_Shelves;
-    std::vector<int> m_PageHeights;
+    std::vector<Space> m_Free;
+    int m_PageCount = 0;
 };

@@ -67,7 +67,7 @@ const AtlasRegion& Painter::RegionOf(const Sprite& sprite, float spriteScale) co
 void Painter::DrawQuad(const AtlasRegion* region, const Rect& rect, Color color, const Rect& uv) const {
     color = Shade(color);
     const auto corner = [&](Vec2 at) { return Vertex{m_ToPixels(rect.At(at)), uv.At(at), color}; };
-    m_Renderer.AddPolygon(std::array{corner({0, 0}), corner({1, 0}), corner({1, 1}), corner({0, 1})}, m_Clip, region);
+    m_Renderer.GetBatcher().Add(std::array{corner({0, 0}), corner({1, 0}), corner({1, 1}), corner({0, 1})}, m_Clip, region);
 }
 
 void Painter::FillRect(const Rect& rect, Color color) const { DrawQuad(nullptr, rect, color); }
@@ -114,7 +114,7 @@ void Painter::DrawMesh(const Sprite& sprite, std::span<const Vertex> vertices, s
         return Vertex{m_ToPixels(vertex.position), {Clamp01(vertex.uv.x), Clamp01(vertex.uv.y)}, Shade(vertex.color)};
     };
     for (size_t i = 0; i + 2 < indices.size(); i += 3) {
-        m_Renderer.AddPolygon(std::array{corner(i), corner(i + 1), corner(i + 2)}, m_Clip, region);
+        m_Renderer.GetBatcher().Add(std::array{corner(i), corner(i + 1), corner(i + 2)}, m_Clip, region);
     }
 }
 

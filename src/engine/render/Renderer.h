@@ -1,16 +1,12 @@
 #pragma once
 
-#include <span>
-#include <vector>
-
 #include "engine/render/Atlas.h"
-#include "engine/render/Painter.h"
+#include "engine/render/Batcher.h"
 
-/// Draws the scene on a device in as few calls as the atlas's pages allow. Masks are cut on the processor, so they
-/// do not end a batch.
+/// Draws the scene on a device, and keeps the pictures that this takes in an atlas.
 class Renderer {
 public:
-    explicit Renderer(RenderDevice& device) : m_Device(device), m_Atlas(device) {}
+    explicit Renderer(RenderDevice& device) : m_Atlas(device), m_Batcher(device) {}
 
     /// The pixels, counted from the top left, that show the 1080 x 1920 screen.
     void SetViewport(const Rect& viewport);
@@ -22,18 +18,14 @@ public:
     Atlas& GetAtlas() { return m_Atlas; }
     /// Pixels to one canvas unit.
     float PixelScale() const { return m_Viewport.Height() / 1920; }
-    /// Adds a convex polygon of three or four corners, in pixels. Without a region it is plain colour.
-    void AddPolygon(std::span<const Vertex> corners, const Rect& clip, const AtlasRegion* region);
+    Batcher& GetBatcher() { return m_Batcher; }
 
 private:
     void LimitAtlas();
-    void Flush();
 
-    RenderDevice& m_Device;
     Atlas m_Atlas;
+    Batcher m_Batcher;
     Rect m_Viewport;
-    std::vector<DeviceVertex> m_Batch;
-    int m_BatchPage = 0;
     int m_DrawCalls = 0;
     int m_PageBudget = 0;
 };

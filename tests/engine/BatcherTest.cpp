@@ -1,0 +1,70 @@
+#include <gtest/gtest.h>
+
+#include <array>
+
+#include "engine/render/Batcher.h"
+#include "engine/render/BitmapDevice.h"
+
+namespace {
+
+constexpr int kSide = 200;
+constexpr Rect kWhole{{0, 0}, {kSide, kSide}};
+
+/// Draws as BitmapDevice does, and adds up the area of the triangles.
+struct MeasuringDevice : RenderDevice {
+    void AddPage() override { bitmap.AddPage(); }
+    void RemovePages() override { bitmap.RemovePages(); }
+    void Upload(int page, int x, int y, const Bitmap& picture) override { bitmap.Upload(page, x, y, picture); }
+    void DrawTriangles(int page, std::span<const DeviceVertex> vertices) override {
+        for (size_t i = 0; i < vertices.size(); i += 3) {
+            const Vec2 origin = vertices[i].position;
+            const Affine sides{vertices[i + 1].position - origin, vertices[i + 2].position - origin, origin};
+            filled += std::abs(sides.Determinant()) / 2;
+        }
+        bitmap.DrawTriangles(page, vertices);
+    }
+
+    BitmapDevice bitmap{kSide, kSide};
+    float filled = 0;
+};
+
+std::array<Vertex, 4> Quad(const Rect& rect, Color color) {
+    const auto corner = [&](Vec2 at) { return Vertex{rect.At({at.x, 1 - at.y}), at, color}; };
+    return {corner({0, 0}), corner({1, 0}), corner({1, 1}), corner({0, 1})};
+}
+
+/// A card with round corners and a see-through top, over a red ground. Submitting each alone lets neither hide the other.
+void DrawCard(MeasuringDevice& device, const Rect& place, const Rect& clip, float alpha, bool together) {
+    const Bitmap card = Bitmap::FromSvg(R"(<svg width="40" height="40"><rect y="12" width="40" height="28" rx="5"
+        fill="#2040FF"/><rect width="40" height="12" fill="#20FF40" opacity="0.5"/></svg>)");
+    Atlas atlas(device);
+    Batcher batcher(device);
+    batcher.Add(Quad(kWhole, {1, 0, 0, 1}), kWhole, nullptr);
+    if (!together) batcher.Submit();
+    batcher.Add(Quad(place, {1, 1, 1, alpha}), clip, &atlas.Add({}, card, {40, 40}));
+    batcher.Submit();
+}
+
+TEST(Batcher, LeavesOutOnlyWhatIsHidden) {
+    constexpr Rect kPlace{{10.4f, 20.7f}, {180.6f, 190.2f}};
+    const struct {
+        const char* name;
+        Rect place;
+        Rect clip;
+        float alpha;
+        bool hides;
+    } cases[] = {{"plain", kPlace, kWhole, 1, true},
+                 {"mirrored", {kPlace.max, kPlace.min}, kWhole, 1, true},
+                 {"masked", kPlace, {{0, 0}, {100.6f, 150.3f}}, 1, true},
+                 {"fading", kPlace, kWhole, 0.9f, false}};
+    for (const auto& [name, place, clip, alpha, hides] : cases) {
+        MeasuringDevice apart;
+        MeasuringDevice together;
+        DrawCard(apart, place, clip, alpha, false);
+        DrawCard(together, place, clip, alpha, true);
+        EXPECT_TRUE(together.bitmap.TakePicture().pixels == apart.bitmap.TakePicture().pixels) << name;
+        EXPECT_EQ(together.filled < apart.filled * 0.95f, hides) << name;
+    }
+}
+
+}  // namespace
