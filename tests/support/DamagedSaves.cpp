@@ -4,6 +4,7 @@
 
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/storage/Preferences.h"
 #include "game/controller/GameController.h"
 #include "state/GameDataUtils.h"
@@ -28,6 +29,14 @@ ServiceOptions OptionsFor(const TempFolder& folder, DateTime now) {
 bool HoldsText(const std::string& key) { return Preferences::GetString(key, "a") == Preferences::GetString(key, "b"); }
 bool HoldsInt(const std::string& key) { return Preferences::GetInt(key, 0) == Preferences::GetInt(key, 1); }
 
+/// What a sprinkling does to one value: mostly nothing.
+std::optional<Damage> Sprinkle() {
+    constexpr std::array kKinds{Damage::TooHigh, Damage::TooLow, Damage::Zeroed, Damage::Scrambled};
+    constexpr int kSpared = 60;
+    const size_t roll = Random::Range(0, kSpared + static_cast<int>(kKinds.size()));
+    return roll < kKinds.size() ? std::optional(kKinds[roll]) : std::nullopt;
+}
+
 int WrongNumber(Damage damage) {
     switch (damage) {
         case Damage::TooHigh: return INT_MAX;
@@ -48,6 +57,10 @@ JsonValue DamagedInside(const JsonValue& value, Damage damage) {
         for (const auto& [name, member] : value.AsObject()) members.Set(name, DamagedInside(member, damage));
         return members;
     }
+    if (damage == Damage::Sprinkled) {
+        const std::optional<Damage> kind = Sprinkle();
+        return kind ? DamagedInside(value, *kind) : value;
+    }
     if (value.IsBool()) return damage == Damage::Scrambled ? !value.AsBool() : value.AsBool();
     if (value.IsNumber()) return WrongNumber(damage);
     if (!BigInteger::Parse(value.AsString())) return damage == Damage::Scrambled ? JsonValue("rubbish") : value;
@@ -67,6 +80,10 @@ void DamageText(const std::string& key, Damage damage) {
 void DamageKey(const std::string& key, Damage damage) {
     if (damage == Damage::Emptied) return Preferences::SetString(key, "");
     if (HoldsText(key)) return DamageText(key, damage);
+    if (damage == Damage::Sprinkled) {
+        if (const std::optional<Damage> kind = Sprinkle()) DamageKey(key, *kind);
+        return;
+    }
     if (damage == Damage::Truncated) return Preferences::DeleteKey(key);
     if (damage == Damage::Mistyped) return Preferences::SetString(key, "seven");
     const int wrong = WrongNumber(damage);
@@ -98,7 +115,7 @@ DamagedSaves::DamagedSaves(int actionsInEachWorld) {
     m_FirstLineLevel = GameDataUtils.m_ProductionData.at(0).Level;
 }
 
-void DamagedSaves::Try(const std::vector<std::string>& keys, Damage damage) const {
+void DamagedSaves::Try(const std::vector<std::string>& keys, Damage damage, int seed) const {
     const TempFolder folder;
     copy(m_Folder.Path(), folder.Path(), std::filesystem::copy_options::recursive);
     const ServiceOptions options = OptionsFor(folder, m_SavedAt.AddHours(1));
@@ -106,6 +123,7 @@ void DamagedSaves::Try(const std::vector<std::string>& keys, Damage damage) cons
     {
         const Services services(options);
         isSectionCut = damage == Damage::Truncated && Preferences::GetString(keys.front()).find_first_of("[{") == 0;
+        Random::Seed(seed);
         for (const std::string& key : keys) DamageKey(key, damage);
     }
 
@@ -119,7 +137,7 @@ void DamagedSaves::Try(const std::vector<std::string>& keys, Damage damage) cons
     expectKept("UserData0", GameDataUtils.m_ReSetCount, m_Rebirths);
     expectKept("UserProductionData0", GameDataUtils.m_ProductionData.at(0).Level, m_FirstLineLevel);
 
-    RandomTester tester(game, 1);
+    RandomTester tester(game, seed);
     tester.Tour();
     for (const int world : WorldsOf(keys)) {
         game.GoToWorld(world);

@@ -8,12 +8,14 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Input.h"
+#include "engine/ui/Text.h"
 #include "events/schedule/ActivityController.h"
 #include "framework/panels/PanelManager.h"
 #include "game/controller/GameController.h"
+#include "platform/sdk/SDKSupervisorDemo.h"
 #include "state/DBManager.h"
 #include "state/GameDataUtils.h"
-#include "world/hub/MapRoot.h"
+#include "world/camera/CameraControllerTest.h"
 
 namespace {
 
@@ -68,6 +70,35 @@ void CheckBalances() {
         check("a line's cost", line.MathfCost);
         check("a line's profit", line.MathfPrice);
     }
+}
+
+void CheckTexts() {
+    const DrawOrder order;
+    for (const DrawOrder::Item& item : order.Items()) {
+        const auto* label = dynamic_cast<const Text*>(item.graphic);
+        if (!label) continue;
+        const std::string& text = label->GetText();
+        const bool isNegative = text.size() > 1 && text[0] == '-' && std::isdigit(text[1]) && !text.ends_with('%');
+        const auto isInText = [&](const char* mark) { return Strings::Contains(text, mark); };
+        if (!isNegative && std::ranges::none_of(std::array{"{0}", "{1}", "$-", ":-", "NaN", "Infinity"}, isInText))
+            continue;
+        if (!HeadlessEngine::IsVisible(*label->GetNode())) continue;
+        throw std::runtime_error(fmt::format("{} reads \"{}\"", label->GetNode()->Path(), text));
+    }
+}
+
+/// What a restart must leave as it is. A game always starts in the main world.
+std::string Holdings(bool withMainWorld) {
+    const GameState& state = GameDataUtils;
+    std::string text = fmt::format("{} diamonds, {} tickets", state.m_CurrentDiamondNum, state.m_CurrentGoldTicket);
+    for (const ConsumableProps& prop : state.ConsumablePropsDir)
+        text += fmt::format(", {} {}", prop.CurrentNumb, prop.StrId);
+    if (!withMainWorld) return text;
+    text += fmt::format(", {} fame, levels", GameController::TotalPrestige().ToString());
+    for (const ProductionData& line : state.m_ProductionData) {
+        text += fmt::format(" {}{}", line.Level, line.Auto ? "*" : "");
+    }
+    return text;
 }
 
 }  // namespace
@@ -131,6 +162,8 @@ std::vector<RandomTester::Target> RandomTester::Targets() {
 bool RandomTester::IsHome() const {
     if (!GameController::_instance || !DBManager::IsWorldLoaded() || !m_Game.GetEngine().HasFocus()) return false;
     if (m_Game.Top() != kMenu || Game().UIOpenInTop) return false;
+    // Left on, these would stop the tower from scrolling, or absences from being paid.
+    if (Game().m_CameraCtrl->IsReSet || Game().playerGuideIn || !Game().WebReuqestJudge(true)) return false;
     const auto isHomePanel = [](const std::string& name) { return name == kMenu || name == kTopBar; };
     return std::ranges::all_of(ShownPanels(), isHomePanel) && m_Game.CanTap("UI_FixedUIMain/TopPanel/SettingButton");
 }
@@ -139,11 +172,11 @@ void RandomTester::Act() {
     using Action = void (RandomTester::*)();
     /// In a thousand.
     static constexpr std::pair<Action, int> kMix[] = {
-        {&RandomTester::TapTarget, 672}, {&RandomTester::DoubleTap, 90},   {&RandomTester::TapAndLeave, 10},
+        {&RandomTester::TapTarget, 670}, {&RandomTester::DoubleTap, 90},   {&RandomTester::TapAndLeave, 10},
         {&RandomTester::HoldTarget, 15}, {&RandomTester::TapAnywhere, 50}, {&RandomTester::Drag, 65},
         {&RandomTester::Wheel, 20},      {&RandomTester::Wait, 40},        {&RandomTester::Away, 15},
         {&RandomTester::TurnClock, 1},   {&RandomTester::Restart, 2},      {&RandomTester::ChangeWorld, 4},
-        {&RandomTester::Windfall, 14},   {&RandomTester::Outage, 2},
+        {&RandomTester::Windfall, 14},   {&RandomTester::Outage, 2},       {&RandomTester::SwitchPromotions, 2},
     };
     int roll = Below(1000);
     for (const auto& [action, share] : kMix) {
@@ -217,7 +250,15 @@ void RandomTester::Restart() {
     const double seconds = PickAbsence();
     const bool crash = OneIn(3);
     Note(fmt::format("{} for {}", crash ? "crash" : "quit", seconds));
-    crash ? m_Game.RestartAfterCrash(seconds) : m_Game.Restart(seconds);
+    if (crash) return m_Game.RestartAfterCrash(seconds);
+
+    m_Game.GetEngine().Quit();
+    const bool inMainWorld = GameDataUtils.CurrentWorld == 0 && DBManager::IsWorldLoaded();
+    const std::string held = Holdings(inMainWorld);
+    m_Game.Restart(seconds);
+    if (const std::string found = Holdings(inMainWorld); found != held) {
+        throw std::runtime_error(fmt::format("a restart turned {}\ninto {}", held, found));
+    }
 }
 
 /// Only to where a player could go.
@@ -258,6 +299,15 @@ void RandomTester::Outage() {
     const bool reachable = !Device::IsNetworkReachable();
     Note(reachable ? "online" : "offline");
     Device::SetNetworkReachable(reachable);
+}
+
+void RandomTester::SwitchPromotions() {
+    std::vector<std::string> ids;
+    for (const auto& [key, promotion] : GameDataUtils.GameEventDataDic) {
+        if (!OneIn(4)) ids.push_back(promotion.EventID);
+    }
+    Note("promotions " + Strings::Join(ids, " "));
+    SDKSupervisor::SetRemoteSwitches(std::move(ids));
 }
 
 void RandomTester::StepHome() {
@@ -312,6 +362,7 @@ void RandomTester::Checked(const std::function<void()>& step) {
             throw std::runtime_error("a fault: " + faults.front());
         }
         CheckBalances();
+        CheckTexts();
     } catch (const std::exception& error) {
         throw std::runtime_error(fmt::format("{}\nThe last actions:\n{}", error.what(), Strings::Join(m_Trail, "\n")));
     }

@@ -14,8 +14,8 @@
 /// Plays at random: taps, mostly on what takes them and what it has tapped least, double taps, drags, absences,
 /// restarts, windfalls, outages, a turned clock and world changes. The same seed on the same save plays the same.
 ///
-/// It throws std::runtime_error, with its last actions, on a fault, a negative balance, or a screen from which it finds
-/// no way home.
+/// It throws std::runtime_error, with its last actions, on a fault, a negative balance, a text that makes no sense,
+/// holdings changed by a restart, or a screen from which it finds no way home.
 class RandomTester {
 public:
     RandomTester(HeadlessGame& game, uint64_t seed) : m_Game(game), m_Random(seed) {}
@@ -59,6 +59,7 @@ private:
     void ChangeWorld();
     void Windfall();
     void Outage();
+    void SwitchPromotions();
     void StepHome();
 
     void Tap(const Target& target);

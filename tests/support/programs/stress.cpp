@@ -13,8 +13,10 @@ namespace {
 /// A seed's save is the one at its remainder. "" is a new player.
 constexpr std::array<const char*, 4> kSaves{"", "started", "mid", "late"};
 
+constexpr int kActionsInEachWorld = 150;
+
 struct TapOptions {
-    uint64_t seed = 1;
+    int seed = 1;
     int rounds = 500;
     int actions = 2000;
     bool trace = false;
@@ -53,7 +55,7 @@ void PlayRound(const TapOptions& options, uint64_t seed, std::set<std::string>& 
 int RunTaps(const TapOptions& options) {
     std::set<std::string> panels;
     int failures = 0;
-    for (uint64_t seed = options.seed; seed < options.seed + options.rounds; ++seed) {
+    for (int seed = options.seed; seed < options.seed + options.rounds; ++seed) {
         failures += !Attempt(fmt::format("seed {}", seed), [&] { PlayRound(options, seed, panels); });
     }
     std::cout << fmt::format("{} of {} rounds of {} actions failed. The others showed {} panels: {}\n", failures,
@@ -62,7 +64,6 @@ int RunTaps(const TapOptions& options) {
 }
 
 int RunKeys(const std::string& onlyKeys, const std::string& onlyDamage) {
-    constexpr int kActionsInEachWorld = 150;
     const DamagedSaves saves(kActionsInEachWorld);
     int trials = 0;
     int failures = 0;
@@ -79,6 +80,17 @@ int RunKeys(const std::string& onlyKeys, const std::string& onlyDamage) {
     return failures;
 }
 
+int RunSprinkles(int firstSeed, int rounds) {
+    const DamagedSaves saves(kActionsInEachWorld);
+    int failures = 0;
+    for (int seed = firstSeed; seed < firstSeed + rounds; ++seed) {
+        failures += !Attempt(fmt::format("seed {}", seed),
+                             [&] { saves.Try(saves.Keys(), DamagedSaves::Damage::Sprinkled, seed); });
+    }
+    std::cout << fmt::format("{} of {} damaged saves failed.\n", failures, rounds);
+    return failures;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -91,8 +103,11 @@ int main(int argc, char** argv) {
     app.require_subcommand(1)->fallthrough();
     app.add_flag("--verbose", verbose, "Print the whole log, and not only its faults");
     CLI::App* taps = app.add_subcommand("taps", "Play at random, from a new game and each of the three saves in turn");
-    taps->add_option("--seed", options.seed, "The first round's; each round takes the next")->capture_default_str();
-    taps->add_option("--rounds", options.rounds)->check(CLI::PositiveNumber)->capture_default_str();
+    CLI::App* sprinkles = app.add_subcommand("sprinkles", "Start the game with a few values damaged all over its save");
+    for (CLI::App* command : {taps, sprinkles}) {
+        command->add_option("--seed", options.seed, "The first round's; each takes the next")->capture_default_str();
+        command->add_option("--rounds", options.rounds)->capture_default_str();
+    }
     taps->add_option("--actions", options.actions, "In each round")->capture_default_str();
     taps->add_flag("--trace", options.trace, "Print each action before it is done");
     taps->add_option("--shot", options.shot, "Write a PNG of the screen on which a round fails");
@@ -103,6 +118,7 @@ int main(int argc, char** argv) {
     Log::SetThreshold(verbose ? Log::Level::Info : Log::Level::Fault);
 
     try {
+        if (sprinkles->parsed()) return RunSprinkles(options.seed, options.rounds) == 0 ? 0 : 1;
         return (taps->parsed() ? RunTaps(options) : RunKeys(onlyKeys, onlyDamage)) == 0 ? 0 : 1;
     } catch (const std::exception& error) {
         std::cerr << "stress: " << error.what() << '\n';
