@@ -63,7 +63,7 @@ Grouped GroupAmount(const BigInteger& value, int groups, const std::vector<std::
     std::string text = (value / 1000).ToString();
     const auto excess = (std::ssize(text) + 2) / 3 - std::max(groups, 1);
     const size_t unit = excess > 0 && excess < std::ssize(names) ? excess : 0;
-    text.resize(text.size() - 3 * unit);
+    text.erase(text.size() - 3 * unit);
     for (size_t end = text.size(); end > 3; end -= 3) text.insert(end - 3, ",");
     return {std::move(text), unit};
 }

@@ -168,7 +168,7 @@ TEST(RubbishServer, BreaksNoPanelAndReopensNoReward) {
 
     for (const std::string& body :
          {std::string("\0\xff<html>", 8), ServerProtocol::Encode({{"result", 1}, {"data", "none"}}),
-          ReplyOf(INT_MIN, "file:///etc/passwd"), ReplyOf(INT_MAX, "<color=" + std::string(5000, 'W') + "{0}"),
+          ReplyOf(INT_MIN, "file:///etc/passwd"), ReplyOf(INT_MAX, "<color=" + std::string(5000, 'W') + "{9}"),
           ReplyOf("many", JsonArray{1})}) {
         server.Answer([body](const HttpRequest&) { return Dated(body); });
         SDKSupervisor::GetRankData();

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/core/Log.h"
 #include "engine/net/Codecs.h"
 #include "framework/events/CEventMonitor.h"
@@ -26,7 +28,7 @@ void TakeRanking(const ServerInfo* reply) {
         const FriendItemInfo info{.rankingIndex = row["rankingIndex"].AsInt(),
                                   .nickName = row["nickName"].AsString(),
                                   .headImgUrl = row["headImgUrl"].AsString(),
-                                  .rankingData = row["rankingData"].AsInt(),
+                                  .rankingData = std::max(row["rankingData"].AsInt(), 0),
                                   .buildId = row["buildId"].AsInt(),
                                   .isOwn = row["isOwn"].AsInt()};
         if (info.isOwn == 1) GameDataUtils.myInfo = info;
@@ -64,7 +66,7 @@ void TakeInvites(const ServerInfo* reply) {
     for (const JsonValue& row : friends) {
         GameDataUtils.inviteResultList.push_back({row["nickName"].AsString(), row["headImgUrl"].AsString()});
     }
-    GameDataUtils.inviteCount = info->GetInt("inviteSize");
+    GameDataUtils.inviteCount = std::max(info->GetInt("inviteSize"), 0);
 
     if (!rewards->empty()) TakeRewardStates(*rewards);
 }

@@ -57,7 +57,7 @@ void RankCell::ShowPlace() const {
     const int place = itemInfo.rankingIndex;
     const bool hasMedal = place >= 1 && place <= std::ssize(kMedals);
     Find<Image>("img_Medal")->SetSprite(hasMedal ? Sprite::Load(kMedals.at(place - 1)) : Sprite());
-    Find<Text>("txt_Number")->SetText(std::to_string(place));
+    Find<Text>("txt_Number")->SetText(place >= 1 ? std::to_string(place) : "-");
     Find("txt_Number")->SetActive(!hasMedal);
 }
 
