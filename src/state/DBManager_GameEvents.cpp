@@ -95,7 +95,8 @@ void DBManager::LoadGameEventConfigs() {
     auto events = ReadTable<GameEventData>("Configs/GameEventConfigs", 0, EventTableForm);
     ReadStoredOver(kWindowsKey, events, WindowForm);
     GameDataUtils.GameEventDataDic.clear();
-    for (const GameEventData& event : events) GameDataUtils.GameEventDataDic.emplace(event.EventType + event.EventID, event);
+    for (const GameEventData& event : events)
+        GameDataUtils.GameEventDataDic.emplace(event.EventType + event.EventID, event);
 }
 
 void DBManager::SaveGameEventConfigs(JsonObject& out) {

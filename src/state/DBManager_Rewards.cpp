@@ -143,7 +143,9 @@ void SlotForm(Fields& fields, PermanentProps& slot) {
 template <class Prop>
 void DropUnknownProps(Fields& fields, std::vector<Prop>& props, const std::vector<std::string>& knownIds) {
     std::set<std::string> seen;
-    const auto isBad = [&](const Prop& prop) { return !IsOneOf(prop.StrId, knownIds) || !seen.insert(prop.StrId).second; };
+    const auto isBad = [&](const Prop& prop) {
+        return !IsOneOf(prop.StrId, knownIds) || !seen.insert(prop.StrId).second;
+    };
     if (std::erase_if(props, isBad) > 0) fields.Reject("a prop is unknown or listed twice");
 }
 
@@ -166,7 +168,8 @@ void QueuedChestForm(Fields& fields, TreasureChestInfo& chest) { fields("treasur
 void DBManager::LoadNetWorkCDData() {
     auto& kinds = GameDataUtils.m_NetWorkCDData;
     kinds.clear();
-    for (auto& kind : ReadTable<NetWorkCDData>("Configs/NetWorkCDData", GameState::GetCDTypeCount(), CooldownTableForm)) {
+    for (auto& kind :
+         ReadTable<NetWorkCDData>("Configs/NetWorkCDData", GameState::GetCDTypeCount(), CooldownTableForm)) {
         kind.UniversalTime = TimeHelper::ConvertDateTimeInt(Clock::Now());
         kind.IsFirstTime = true;
         kinds.emplace(kind.TypeStr, kind);
@@ -245,7 +248,8 @@ void DBManager::SaveUserPropsInfor(JsonObject& out) {
 }
 
 void DBManager::LoadChestArguments() {
-    GameDataUtils.ChestArgumentsInfo = ReadTable<ChestArguments>("Configs/ChestArguments", 1, ChestArgumentsForm).front();
+    GameDataUtils.ChestArgumentsInfo =
+        ReadTable<ChestArguments>("Configs/ChestArguments", 1, ChestArgumentsForm).front();
 }
 
 void DBManager::LoadChestRewardItemInfo() {

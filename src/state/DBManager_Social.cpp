@@ -69,7 +69,8 @@ void DBManager::LoadStatisticsData() {
     GameDataUtils.statisticsDatas.clear();
     for (const auto& row : ReadTable<StatisticsData>("Configs/StatisticsData", 0, StatisticsForm)) {
         if (!GameDataUtils.statisticsDatas.emplace(row.KeyName, row).second) {
-            Log::Error("----------------------- 埋点数据错误 存在同名KeyName   {} -------------------------", row.KeyName);
+            Log::Error("----------------------- 埋点数据错误 存在同名KeyName   {} -------------------------",
+                       row.KeyName);
         }
     }
 }

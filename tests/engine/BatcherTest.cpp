@@ -33,7 +33,8 @@ std::array<Vertex, 4> Quad(const Rect& rect, Color color) {
     return {corner({0, 0}), corner({1, 0}), corner({1, 1}), corner({0, 1})};
 }
 
-/// A card with round corners and a see-through top, over a red ground. Submitting each alone lets neither hide the other.
+/// A card with round corners and a see-through top, over a red ground. Submitting each alone lets neither hide the
+/// other.
 void DrawCard(MeasuringDevice& device, const Rect& place, const Rect& clip, float alpha, bool together) {
     const Bitmap card = Bitmap::FromSvg(R"(<svg width="40" height="40"><rect y="12" width="40" height="28" rx="5"
         fill="#2040FF"/><rect width="40" height="12" fill="#20FF40" opacity="0.5"/></svg>)");

@@ -72,8 +72,9 @@ TEST_F(HttpTest, ASilentServerBlocksNoFrameAndTimesOut) {
         return HttpResponse{.status = 200};
     });
     std::vector<bool> outcomes;
-    Http::Send({.url = m_Server.Url("/"), .timeoutSeconds = 0.5f, .caFile = m_Server.CaFile()},
-               Callback<const HttpResponse&>::Unowned([&](const HttpResponse& reply) { outcomes.push_back(reply.Ok()); }));
+    Http::Send(
+        {.url = m_Server.Url("/"), .timeoutSeconds = 0.5f, .caFile = m_Server.CaFile()},
+        Callback<const HttpResponse&>::Unowned([&](const HttpResponse& reply) { outcomes.push_back(reply.Ok()); }));
     Http::Poll(false);
     EXPECT_EQ(Http::InFlight(), 1u);
     Http::Poll(true);

@@ -64,8 +64,9 @@ TEST(JsonTest, RefusesWhatIsNotOneObject) {
 
 TEST(JsonTest, GettersConvert) {
     const auto holding = [](const std::string& value) { return JsonObject::Parse("{\"k\":" + value + "}").value(); };
-    const std::pair<const char*, int> ints[] = {{"7.5", 8},  {"6.5", 6},   {"-2.5", -2},      {"\"12\"", 12}, {"true", 1},
-                                                {"null", 0}, {"\"x\"", 0}, {"1e30", INT_MAX}, {"{}", 0}};
+    const std::pair<const char*, int> ints[] = {{"7.5", 8},     {"6.5", 6},        {"-2.5", -2},
+                                                {"\"12\"", 12}, {"true", 1},       {"null", 0},
+                                                {"\"x\"", 0},   {"1e30", INT_MAX}, {"{}", 0}};
     for (const auto& [text, expected] : ints) EXPECT_EQ(holding(text).GetInt("k"), expected) << text;
     for (const char* text : {"true", "2", "0.5", "\"tRuE\""}) EXPECT_TRUE(holding(text).GetBoolean("k")) << text;
     for (const char* text : {"false", "0", "null", "\"False\""}) EXPECT_FALSE(holding(text).GetBoolean("k")) << text;

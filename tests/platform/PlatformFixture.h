@@ -50,7 +50,9 @@ protected:
 
     static ServerCommunication& Client() { return *ServerCommunication::_instance; }
 
-    void ServerReplies(const JsonObject& reply) { m_Server.Answer({.status = 200, .body = ServerProtocol::Encode(reply)}); }
+    void ServerReplies(const JsonObject& reply) {
+        m_Server.Answer({.status = 200, .body = ServerProtocol::Encode(reply)});
+    }
     void ServerReplies(const char* json) { ServerReplies(JsonObject::Parse(json).value()); }
 
     /// The requests since the last call, each as its id and then its data.

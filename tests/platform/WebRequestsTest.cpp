@@ -20,7 +20,8 @@ protected:
             return response;
         });
         for (const char site : sites) {
-            Settings::Current().timeProbes.push_back(site == '-' ? "http://127.0.0.1:1/" : m_Server.ServeLocally() + "/" + site);
+            Settings::Current().timeProbes.push_back(site == '-' ? "http://127.0.0.1:1/"
+                                                                 : m_Server.ServeLocally() + "/" + site);
         }
         CreateBridge();
         m_Heard.clear();

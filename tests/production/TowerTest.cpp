@@ -59,7 +59,8 @@ TEST(TowerTest, EveryModeChargesWhatItShowsAndGivesItsLevels) {
         SetMode(mode);
         game.Wait(0.6f);
         const BigInteger left = Money() - Line(0).Cost;
-        EXPECT_EQ(game.TextOf("Line0/Floor/LevelUpButton/CostText"), GameController::ShowBigInteger(Line(0).Cost, true));
+        EXPECT_EQ(game.TextOf("Line0/Floor/LevelUpButton/CostText"),
+                  GameController::ShowBigInteger(Line(0).Cost, true));
         game.Tap(kLevelUp);
         EXPECT_EQ(Line(0).Level, reached);
         EXPECT_EQ(Money(), left);

@@ -11,7 +11,8 @@ namespace {
 
 std::set<std::string> PlaceholdersOf(const std::string& text) {
     std::set<std::string> found;
-    for (size_t at = text.find('{'); at != std::string::npos; at = text.find('{', at + 1)) found.insert(text.substr(at, 3));
+    for (size_t at = text.find('{'); at != std::string::npos; at = text.find('{', at + 1))
+        found.insert(text.substr(at, 3));
     return found;
 }
 
@@ -21,7 +22,7 @@ using Language = StateFixture;
 
 TEST_F(Language, TheStoredChoiceComesBeforeTheDevice) {
     const std::array<const char*, 3> cases[] = {
-        {"", "fr_FR", "FR"}, {"", "ja_JP", "JA"}, {"", "ko_KR", "KO"},  {"", "zh_TW", "ZH-TC"},
+        {"", "fr_FR", "FR"}, {"", "ja_JP", "JA"}, {"", "ko_KR", "KO"}, {"", "zh_TW", "ZH-TC"},
         {"", "it_IT", "EN"}, {"DE", "es", "DE"},  {"XX", "es", "ES"},
     };
     for (const auto& [stored, locale, expected] : cases) {

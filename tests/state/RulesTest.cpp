@@ -28,7 +28,7 @@ TEST_F(StateRules, ARebirthReturnsLinesAndMilestonesToTheirStart) {
     EXPECT_TRUE(line.IsClicking && !line.Active && !line.Auto && !line.IsSpeedMax);
     EXPECT_EQ(redrawn, (std::vector{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}));
     EXPECT_EQ(state.m_MilestoneAllComplete, std::vector<bool>(11, false));
-    EXPECT_EQ(state.m_MilestoneData[6].size(), 12u);                // 48 milestones
+    EXPECT_EQ(state.m_MilestoneData[6].size(), 12u);                 // 48 milestones
     EXPECT_EQ(state.m_MilestoneData[0].back().ViewData.size(), 1u);  // 61
     EXPECT_FALSE(state.m_MilestoneData[0][0].ViewData[0].Complete);
 }

@@ -180,7 +180,8 @@ TEST_F(Tables, OffersNameTheirTextsPicturesAndGoods) {
     for (const auto& [key, event] : state.GameEventDataDic) {
         const GameEventDisplayConfigs& look = state.GameEventDisplayDic.at(event.EventID);
         for (const auto& text : {look.ADTitleKey, look.DescriptionKey, look.BtnTextKey}) ExpectText(text);
-        for (const auto& name : {look.EntranceSpriteName, look.OverSpriteName, look.ADSpriteName, look.BannerSpriteName}) {
+        for (const auto& name :
+             {look.EntranceSpriteName, look.OverSpriteName, look.ADSpriteName, look.BannerSpriteName}) {
             ExpectSprite("EventTextures/" + name);
         }
         EXPECT_EQ(state.ChildEvent_ShowConfigs.contains(event.ChildEventID), event.EventType == "Recharge_discount");
@@ -196,7 +197,10 @@ TEST_F(Tables, PassRewardsAreOfTheKindThatTheirLevelGrants) {
         const auto at = [&](std::set<int> levels) { return levels.contains(row.passLV); };
         EXPECT_EQ(row.freeRewardType == "null", row.passLV % 2 == 0);
         if (row.passLV % 2 == 1) {
-            ExpectItem(row.freeRewardType, at({5, 11, 17}) ? "Diamond" : at({19}) ? "Multiplier" : "TJ-",
+            ExpectItem(row.freeRewardType,
+                       at({5, 11, 17}) ? "Diamond"
+                       : at({19})      ? "Multiplier"
+                                       : "TJ-",
                        std::stoi(row.freeRewardNum));
         }
         ExpectItem(row.payRewardType1, at({1, 4, 7, 10, 12, 14, 16, 18}) ? "Diamond" : "TJ-", row.payRewardNum1);

@@ -107,6 +107,9 @@ DamagedSaves::DamagedSaves(int actionsInEachWorld) {
         game.GoToWorld(world);
         tester.Fidget(actionsInEachWorld);
     }
+    // Random play may have wandered off, and the figures below must be those of the world that a start enters.
+    tester.GoHome();
+    if (GameDataUtils.CurrentWorld != 0) game.GoToWorld(0);
     game.GetEngine().Quit();
     m_SavedAt = Clock::UtcNow();
     m_Keys = Preferences::Keys();

@@ -210,7 +210,8 @@ void Animation::Apply(const Track& track, float time, Node& node) {
 }
 
 void Animation::Displace(Node& node, Vec2 offset) {
-    auto rest = std::find_if(m_RestPoses.begin(), m_RestPoses.end(), [&](auto& old) { return old.node.Get() == &node; });
+    auto rest =
+        std::find_if(m_RestPoses.begin(), m_RestPoses.end(), [&](auto& old) { return old.node.Get() == &node; });
     if (rest == m_RestPoses.end()) rest = m_RestPoses.insert(rest, {&node, node.AnchoredPosition(), {}});
     // While the node is at rest, code or a layout may give it a new place.
     if (rest->offset == Vec2{}) rest->position = node.AnchoredPosition();

@@ -169,7 +169,8 @@ void ParticleSystem::Draw(const Painter& painter) {
         const float size = particle.size * Lerp(1, m_Grow, Eased(Ease::OutQuad, fraction));
         const Vec2 half = sprite.Size() * (size / 2 / std::max(sprite.Size().x, sprite.Size().y));
         const float width = std::cos(particle.tumble * particle.age * std::numbers::pi_v<float>);
-        const Affine place = Affine::From(toLocal(particle.position), particle.rotation + particle.spin * particle.age, {width, 1});
+        const Affine place =
+            Affine::From(toLocal(particle.position), particle.rotation + particle.spin * particle.age, {width, 1});
         const Color color = m_Color * particle.color * Color{}.WithAlpha(Opacity(fraction));
         painter.Transformed(place).DrawSprite(sprite, {-half, half}, color);
     }

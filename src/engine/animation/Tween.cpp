@@ -177,7 +177,9 @@ Tween Tween::Fill(Ref<Image> image, float to, float seconds) {
     return OfProperty(image, &Image::FillAmount, &Image::SetFillAmount, to, seconds);
 }
 
-Tween Tween::Sequence(Ref<Object> owner) { return Value(0, 1, 0, {owner, [](float) {}}).SetEase(Ease::Linear); }
+Tween Tween::Sequence(Ref<Object> owner) {
+    return Value(0, 1, 0, {owner, [](float) {}}).SetEase(Ease::Linear);
+}
 
 Tween Tween::Insert(Tween step, bool alongside) const {
     const auto tween = step.m_State.lock();
@@ -195,7 +197,9 @@ Tween Tween::Append(Tween step) const { return Insert(std::move(step), false); }
 
 Tween Tween::Join(Tween step) const { return Insert(std::move(step), true); }
 
-Tween Tween::AppendInterval(float seconds) const { return Append(Value(0, 1, seconds, [](float) {})); }
+Tween Tween::AppendInterval(float seconds) const {
+    return Append(Value(0, 1, seconds, [](float) {}));
+}
 
 Tween Tween::AppendCallback(Callback<> callback) const {
     return Append(Value(0, 1, 0, [](float) {}).OnComplete(std::move(callback)));

@@ -93,7 +93,8 @@ void Atlas::Clear() {
 
 void Atlas::AddPage() {
     m_Device.AddPage();
-    m_Device.Upload(PageCount(), 0, 0, {kWhiteSide, kWhiteSide, std::vector<uint8_t>(kWhiteSide * kWhiteSide * 4, 255)});
+    m_Device.Upload(PageCount(), 0, 0,
+                    {kWhiteSide, kWhiteSide, std::vector<uint8_t>(kWhiteSide * kWhiteSide * 4, 255)});
     m_Free.push_back({m_PageCount++, 0, kWhiteSide, kPageSize, kPageSize - kWhiteSide});
 }
 

@@ -12,7 +12,9 @@ constexpr int kPageStride = RenderDevice::kPageSize * kChannels;
 using Channels = std::array<float, kChannels>;
 
 /// Where the edge from `top` to `bottom` crosses the row at `y`. Two triangles that share the edge get the same value.
-float CrossingAt(Vec2 top, Vec2 bottom, float y) { return top.x + (bottom.x - top.x) * (y - top.y) / (bottom.y - top.y); }
+float CrossingAt(Vec2 top, Vec2 bottom, float y) {
+    return top.x + (bottom.x - top.x) * (y - top.y) / (bottom.y - top.y);
+}
 
 /// The first pixel whose centre lies at or after `position`.
 int FirstPixel(float position, int limit) { return std::clamp(Truncate(std::ceil(position - 0.5f)), 0, limit); }
@@ -74,7 +76,8 @@ void BitmapDevice::DrawTriangle(const uint8_t* page, DeviceVertex a, DeviceVerte
             const Channels texel = SampleBilinear(page, a.uv + (b.uv - a.uv) * weights.x + (c.uv - a.uv) * weights.y);
             if (texel[3] == 0) continue;
             const auto shaded = [&](int i) {
-                const float tint = a.color[i] + (b.color[i] - a.color[i]) * weights.x + (c.color[i] - a.color[i]) * weights.y;
+                const float tint =
+                    a.color[i] + (b.color[i] - a.color[i]) * weights.x + (c.color[i] - a.color[i]) * weights.y;
                 return texel[i] * Clamp01(tint / 255);
             };
             const float alpha = shaded(3) / 255;

@@ -149,7 +149,8 @@ void Grow(const Coverage& shape, float radius, int margin, Bitmap& bitmap) {
                 target = static_cast<uint8_t>(std::clamp<int>(alpha, target, 255));
             };
             raise(0, 0, value);
-            const int least = std::min({shape.At(x - 1, y), shape.At(x + 1, y), shape.At(x, y - 1), shape.At(x, y + 1)});
+            const int least =
+                std::min({shape.At(x - 1, y), shape.At(x + 1, y), shape.At(x, y - 1), shape.At(x, y + 1)});
             if (radius <= 0 || least == 255) continue;
             auto stamp = disc.begin();
             for (int dy = -reach; dy <= reach; ++dy) {
@@ -181,7 +182,8 @@ Picture Rasterize(const Glyph& glyph, int pixels, float outline) {
     Grow(shape, outline, margin, bitmap);
 
     const Vec2 topLeft{-shape.pen.x - margin, shape.pen.y + margin};
-    const Rect box{Vec2{topLeft.x, topLeft.y - bitmap.height} / pixels, Vec2{topLeft.x + bitmap.width, topLeft.y} / pixels};
+    const Rect box{Vec2{topLeft.x, topLeft.y - bitmap.height} / pixels,
+                   Vec2{topLeft.x + bitmap.width, topLeft.y} / pixels};
     return {std::move(bitmap), box};
 }
 

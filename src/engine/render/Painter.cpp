@@ -67,7 +67,8 @@ const AtlasRegion& Painter::RegionOf(const Sprite& sprite, float spriteScale) co
 void Painter::DrawQuad(const AtlasRegion* region, const Rect& rect, Color color, const Rect& uv) const {
     color = Shade(color);
     const auto corner = [&](Vec2 at) { return Vertex{m_ToPixels(rect.At(at)), uv.At(at), color}; };
-    m_Renderer.GetBatcher().Add(std::array{corner({0, 0}), corner({1, 0}), corner({1, 1}), corner({0, 1})}, m_Clip, region);
+    m_Renderer.GetBatcher().Add(std::array{corner({0, 0}), corner({1, 0}), corner({1, 1}), corner({0, 1})}, m_Clip,
+                                region);
 }
 
 void Painter::FillRect(const Rect& rect, Color color) const { DrawQuad(nullptr, rect, color); }

@@ -28,7 +28,8 @@ void WindowDevice::Clear(Color color) {
 void WindowDevice::Present() { SDL_RenderPresent(m_Renderer); }
 
 void WindowDevice::AddPage() {
-    SDL_Texture* page = SDL_CreateTexture(m_Renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, kPageSize, kPageSize);
+    SDL_Texture* page =
+        SDL_CreateTexture(m_Renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, kPageSize, kPageSize);
     if (!page) Log::Error("cannot make a texture: {}", SDL_GetError());
     SDL_SetTextureBlendMode(page, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(page, SDL_ScaleModeLinear);

@@ -21,7 +21,9 @@ Camera::Camera() { cameras.push_back(this); }
 
 Camera::~Camera() { std::erase(cameras, this); }
 
-Ref<Camera> Camera::Main() { return cameras.empty() ? nullptr : *std::ranges::min_element(cameras, {}, &Camera::Depth); }
+Ref<Camera> Camera::Main() {
+    return cameras.empty() ? nullptr : *std::ranges::min_element(cameras, {}, &Camera::Depth);
+}
 
 Ref<Camera> Camera::Named(std::string_view name) {
     const auto found = std::ranges::find_if(cameras, [name](Camera* camera) { return camera->m_Node->Name() == name; });

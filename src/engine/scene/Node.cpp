@@ -112,7 +112,9 @@ void Node::SetSiblingIndex(int index) {
 
 void Node::SetAsLastSibling() { SetSiblingIndex(m_Parent->ChildCount()); }
 
-bool Node::IsUnder(const Node& ancestor) const { return this == &ancestor || (m_Parent && m_Parent->IsUnder(ancestor)); }
+bool Node::IsUnder(const Node& ancestor) const {
+    return this == &ancestor || (m_Parent && m_Parent->IsUnder(ancestor));
+}
 
 Node* Node::Lookup(std::string_view path) const {
     if (path.empty()) return const_cast<Node*>(this);

@@ -125,7 +125,8 @@ void ScrollRect::Coast(float seconds) {
             shift[axis] = SmoothDamp(0, back[axis], speed, elasticity, seconds);
             continue;
         }
-        speed = inertia && Scrolls(axis) && std::abs(speed) > kStopSpeed ? speed * std::pow(decelerationRate, seconds) : 0;
+        speed =
+            inertia && Scrolls(axis) && std::abs(speed) > kStopSpeed ? speed * std::pow(decelerationRate, seconds) : 0;
         shift[axis] = speed * seconds;
     }
     if (movement == Movement::Clamped) shift += Overshoot(shift);

@@ -59,5 +59,6 @@ void GameController::BuffEventProcess(bool active) {
     if (CurrentWorldIsNewWorld()) return;
     MainBuffMul = active ? kPromotedBuffMul : kUsualBuffMul;
     if (MapRoot::AdsBuffSeconds() <= 1) return;
-    Events::DisPatchEvent("CoverAllProfitMul", {.ADDProfit = MainBuffMul * 1'000'000, .ADDProfitType = "ADSBuffProfit"});
+    Events::DisPatchEvent("CoverAllProfitMul",
+                          {.ADDProfit = MainBuffMul * 1'000'000, .ADDProfitType = "ADSBuffProfit"});
 }

@@ -1,5 +1,4 @@
 #include "game/controller/GameController.h"
-#include "state/GameDataUtils.h"
 #include "social/invites/UIFriendInvitePanel.h"
 #include "social/invites/UIGetRewardPanel.h"
 #include "social/invites/UIInviteResultPanel.h"

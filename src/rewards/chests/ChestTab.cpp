@@ -1,5 +1,7 @@
 #include "rewards/chests/ChestTab.h"
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
 #include "engine/ui/Button.h"
@@ -85,7 +87,7 @@ void ChestTab::checkFreeChestIsCanOpen() {
         mustWait ? GameController::NumToHMS(static_cast<double>(record.CurrentCD))
                  : GameDataUtils.GetUnitLanguageStr(ready ? "Watch_video_to_open" : "Loading"));
     Find<Text>("BoxRoot/FreeChest/titleFreeTimeNumTip")
-        ->SetText(fmt::format("{}/{}", record.DailyUseLimit - record.DailyUseCount, record.DailyUseLimit));
+        ->SetText(fmt::format("{}/{}", std::max(record.DailyUseLimit - record.DailyUseCount, 0), record.DailyUseLimit));
     onFreeChestReady(ready);
     if (ready) ReportFreeChestOffered(record.DailyUseCount);
 }

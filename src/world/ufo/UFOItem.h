@@ -19,7 +19,8 @@ class UFOItem : public Component {
 public:
     /// The current world's pool.
     static std::string PoolKey();
-    /// Pays or offers a bonus of that kind, taken at a world position. The amount floats at `labelPosition` of the top bar.
+    /// Pays or offers a bonus of that kind, taken at a world position. The amount floats at `labelPosition` of the top
+    /// bar.
     static void GrantReward(std::string_view kind, Vec2 position, Vec2 labelPosition);
 
     void Load(Properties& properties) override;

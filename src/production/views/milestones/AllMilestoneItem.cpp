@@ -32,7 +32,8 @@ void AllMilestoneItem::UpdateItemData() {
                              UnitText("AllMilestoneTipsEnd")
                        : UnitText("Amazing"));
     Find<Text>("EffectText")
-        ->SetText(next ? UnitText("AllProduction") + " " + LineLooks::Bonus(*next) : UnitText("CompleteAllMilestiones"));
+        ->SetText(next ? UnitText("AllProduction") + " " + LineLooks::Bonus(*next)
+                       : UnitText("CompleteAllMilestiones"));
 
     for (const ProductionData& line : GameDataUtils.m_ProductionData) {
         const auto icon = Find<Image>(fmt::format("ProductionIconLayOut/ProducitonIcon_{}", line.ID));

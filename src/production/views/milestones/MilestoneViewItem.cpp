@@ -16,7 +16,8 @@ namespace {
 constexpr float kIconScale = 0.7f;
 
 Sprite GetNextPointerSprite(bool isMax) {
-    return GameController::LoadAtlasSprite(TexturePackPath::MultiplicityPack, isMax ? "milestones08" : "milestones05", 0);
+    return GameController::LoadAtlasSprite(TexturePackPath::MultiplicityPack, isMax ? "milestones08" : "milestones05",
+                                           0);
 }
 
 std::string Effect(const MilestoneData& milestone, int line) {

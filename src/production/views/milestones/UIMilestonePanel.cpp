@@ -14,7 +14,8 @@ REGISTER_COMPONENT(UIMilestonePanel);
 
 void UIMilestonePanel::Awake() {
     m_AllMilestoneItem = Find<AllMilestoneItem>("AllMilestoneItem");
-    const Prefab card = Prefab::Load(fmt::format("Prefabs/UI/Item/World_{}/MilestoneViewItem", GameDataUtils.CurrentWorld));
+    const Prefab card =
+        Prefab::Load(fmt::format("Prefabs/UI/Item/World_{}/MilestoneViewItem", GameDataUtils.CurrentWorld));
     for (int line = 0; line < kLineCount; ++line) {
         ViewItemList.push_back(card.Instantiate<MilestoneViewItem>(Find("MilestoneViewLayOut")));
         ViewItemList.back()->ID = line;
