@@ -165,6 +165,9 @@ TEST(GiftPack, GrantsOnceAndClosesAfterItsPopUps) {
 
 TEST(GiftPack, TheEventWorldsPackComesWithItsFourthLine) {
     HeadlessGame game;
+    // The main world's pack was offered, and has run out.
+    GameDataUtils.currentGiftBagID = 10001;
+    GameDataUtils.currentMainWorldGiftBagTime = 0;
     game.Wait(1);
     game.GoToWorld(2);
     game.Wait(1);
@@ -177,6 +180,12 @@ TEST(GiftPack, TheEventWorldsPackComesWithItsFourthLine) {
     Press(game, "UI_CommonPack/BackGroup/btnBuy");
     EXPECT_EQ(GameDataUtils.isBuyGiftActivity, 2);
     EXPECT_EQ(GameDataUtils.isBuyGift, 1) << "the main world's pack is still to be had";
+
+    while (game.Top() != kHome) Game().CloseCurrentPanelNotAnim();
+    game.GoToWorld(0);
+    game.Wait(2);
+    EXPECT_EQ(GameDataUtils.currentMainWorldGiftBagTime, 0);
+    EXPECT_FALSE(game.Visible("Grid4")) << "the main world's offer that ran out stays over";
 }
 
 TEST(GiftPack, EachPackShowsItsOwnPictureAndHoldsAllThreeGoods) {

@@ -304,6 +304,7 @@ std::vector<Exhibit> MakeExhibits() {
         {"UI_InviteResultPanel", "", kMain, Do(OpenInviteResult)},
         {"UI_GetRewardPanel", "diamonds", kMain, InviteReward(1)},
         {"UI_GetRewardPanel", "equipment", kMain, InviteReward(5)},
+        {"UI_GetRewardPanel", "time", kMain, InviteReward(2)},
         {"UI_RichRankPanel", "", kHomelands, Do(OpenFullRanking)},
         {"UI_PlayerSharePanel", "", kAll, Call(&G::OpenPlayerSharePanel)},
         {"UI_ShareGuidePanel", "", kMain, Do(OpenShareGuide)},

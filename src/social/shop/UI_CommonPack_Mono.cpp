@@ -1,6 +1,5 @@
 #include "social/shop/UI_CommonPack_Mono.h"
 
-#include "engine/core/StaticReset.h"
 #include "engine/core/Strings.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -16,8 +15,6 @@ namespace {
 
 constexpr char kCountdownKey[] = "CommonPackUpdateActivityTime";
 constexpr int kBought = 2;
-
-const StaticReset kReset([] { UI_CommonPack_Mono::isBuyGift = false; });
 
 /// The analytics of each kind of pack, which the first digit of its id tells.
 struct PackKind {
@@ -119,8 +116,11 @@ void UI_CommonPack_Mono::OpenUpdatePanelInfo(int gitfID) {
         if (pack.PackID == gitfID) discountPackItemList = pack;
     }
     if (discountPackItemList.PackID == 0) return CloseAtOnce();
+    // The festival's pack runs on the festival's clock: starting the main world's here would bring back an offer
+    // that has run out there.
     float& secondsLeft = GameDataUtils.currentMainWorldGiftBagTime;
-    if (secondsLeft <= 0) secondsLeft = static_cast<float>(discountPackItemList.PackTime);
+    if (GameDataUtils.IsMainWorld() && secondsLeft <= 0)
+        secondsLeft = static_cast<float>(discountPackItemList.PackTime);
     ShowPack();
     Scheduler().Loop({this, &UI_CommonPack_Mono::UpdateActivityTime}, 1, kCountdownKey);
 }
@@ -151,7 +151,6 @@ void UI_CommonPack_Mono::UpdateActivityTime() const {
 void UI_CommonPack_Mono::OnBtnBuyClick() {
     if (!btnBuy->IsInteractable()) return;
     btnBuy->SetInteractable(false);
-    isBuyGift = true;
     if (int* state = PurchaseState()) *state = kBought;
     ReportPurchase(discountPackItemList.PackID);
     const Goods goods = GoodsOf(discountPackItemList);

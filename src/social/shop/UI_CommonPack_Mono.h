@@ -6,9 +6,6 @@
 /// A gift pack that is on offer for a limited time: diamonds, multiplier points and a time jump.
 class UI_CommonPack_Mono : public UI_CommonPack_tcfp {
 public:
-    /// A pack has been bought in this run. Whether a world's own is still on offer is in GameDataUtils.
-    static inline bool isBuyGift = false;
-
     void Awake() override;
     void OnExitMoveType() override;
 
