@@ -132,12 +132,17 @@ void OpenFullRanking() {
     GameDataUtils.FbUserNameStr = "Maximiliane Bellweather";
     Game().OpenRichRankPanel();
     GameDataUtils.rankInfoList.clear();
+    constexpr int kOwnPlace = 9;
     for (int place = 1; place <= 12; ++place) {
-        GameDataUtils.rankInfoList.push_back({.rankingIndex = place,
-                                              .nickName = GameDataUtils.randomNameList.at(place),
-                                              .rankingData = 24'000 / place,
-                                              .buildId = 8 / place});
+        const bool isOwn = place == kOwnPlace;
+        GameDataUtils.rankInfoList.push_back(
+            {.rankingIndex = place,
+             .nickName = isOwn ? GameDataUtils.FbUserNameStr : GameDataUtils.randomNameList.at(place),
+             .rankingData = 24'000 / place,
+             .buildId = 8 / place,
+             .isOwn = isOwn ? 1 : 0});
     }
+    GameDataUtils.myInfo = GameDataUtils.rankInfoList.at(kOwnPlace - 1);
     Events::DisPatchEvent("RefreshRank");
 }
 
