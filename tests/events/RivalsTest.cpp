@@ -98,6 +98,11 @@ TEST(RankPanel, ShowsThePlayerAmongRivalsWhoKeepTheirNames) {
     EXPECT_TRUE(game.TextOf("Scroll View").starts_with("1 | Player | 9000 | 2 | " + rival));
     game.Press("btn_Reward");
     EXPECT_TRUE(game.TextOf("UIActivityRankRewardDesPanel/panel/Scroll View").ends_with("51+ | 1H | 5"));
+    game.Press("UIActivityRankRewardDesPanel/panel/btn_Close");
+    std::vector<RankRewardConfig>& bands = Board().rankRewardConfigList;
+    bands.insert(bands.begin(), {7, 90, std::numeric_limits<int>::max(), {{"Crystal", "", 1}}});
+    game.Press("btn_Reward");
+    EXPECT_TRUE(game.TextOf("UIActivityRankRewardDesPanel/panel/Scroll View").starts_with("90+ | 1 | 1-3"));
 
     game.Restart();
     game.EnterEvent();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -47,5 +48,7 @@ struct RankRewardConfig {
     int Ranking_Down = 0;
     std::vector<SingleRankReward> rewardList;
 
-    bool Covers(int place) const { return place >= Ranking_Up && (Ranking_Down == kNoBound || place <= Ranking_Down); }
+    /// The band reaches to the end of the board: its worst place is kNoBound, or the largest int.
+    bool IsOpenEnded() const { return Ranking_Down == kNoBound || Ranking_Down == std::numeric_limits<int>::max(); }
+    bool Covers(int place) const { return place >= Ranking_Up && (IsOpenEnded() || place <= Ranking_Down); }
 };

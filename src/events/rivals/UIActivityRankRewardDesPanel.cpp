@@ -15,9 +15,9 @@ REGISTER_COMPONENT(UIActivityRankRewardDesPanel);
 namespace {
 
 std::string IntervalText(const RankRewardConfig& band) {
-    if (band.Ranking_Down != RankRewardConfig::kNoBound)
-        return fmt::format("{}-{}", band.Ranking_Up, band.Ranking_Down);
-    return Strings::Format(GameDataUtils.GetUnitLanguageStr("tag_rankingBeyond"), band.Ranking_Up);
+    if (band.IsOpenEnded())
+        return Strings::Format(GameDataUtils.GetUnitLanguageStr("tag_rankingBeyond"), band.Ranking_Up);
+    return fmt::format("{}-{}", band.Ranking_Up, band.Ranking_Down);
 }
 
 }  // namespace
