@@ -98,4 +98,19 @@ TEST(Batcher, PaintsAnEdgeThatTwoCutTrianglesShareOnce) {
     }
 }
 
+TEST(BitmapDevice, FillsTheLineWhereTwoTrianglesMeetThoughOneWasCutOnIt) {
+    // The right one ends where a card above hid the rest; rounding has put that corner a hair off the line.
+    BitmapDevice device(100, 1000);
+    Atlas atlas(device);
+    const std::array<uint8_t, 4> shade{255, 255, 255, 128};
+    const auto corner = [&](float x, float y) { return DeviceVertex{{x, y}, shade, Atlas::kWhite}; };
+    device.DrawTriangles(0,
+                         std::array{corner(42.5251923f, 540.0100708f), corner(47.5f, 540.5f), corner(47.5000076f, 960),
+                                    corner(47.5f, 540.5f), corner(111.3656235f, 697), corner(47.5000038f, 697)});
+    const Bitmap picture = device.TakePicture();
+    for (const int y : {560, 600, 630, 690}) {
+        for (const int x : {46, 47, 48}) EXPECT_EQ(picture.pixels[(y * 100 + x) * 4], 128) << x << " " << y;
+    }
+}
+
 }  // namespace
