@@ -68,4 +68,49 @@ TEST(Batcher, LeavesOutOnlyWhatIsHidden) {
     }
 }
 
+TEST(Batcher, PaintsAnEdgeThatTwoCutTrianglesShareOnce) {
+    // A diagonal through the centres of pixels, whose far end both triangles lose to the clip.
+    constexpr Rect kScreen{{0, 0}, {540, 600}};
+    constexpr Vec2 kNear{199.031235f, 480.968781f};
+    const Vec2 along = Vec2{1, -1} * std::sqrt(0.5f);
+    for (const float length : {2000.0f, 2007.3f, 2131.4f, 2200.9f}) {
+        BitmapDevice device(540, 600);
+        Atlas atlas(device);
+        Batcher batcher(device);
+        batcher.Add(Quad(kScreen, {1, 1, 1, 1}), kScreen, nullptr);
+        const Vec2 far = kNear + along * length;
+        const Color shade{0, 0, 0, 0.5f};
+        batcher.Add(
+            std::array{Vertex{kNear, {}, shade}, Vertex{far, {}, shade}, Vertex{far - Vec2{300, 300}, {}, shade}},
+            kScreen, nullptr);
+        batcher.Add(
+            std::array{Vertex{kNear, {}, shade}, Vertex{far + Vec2{300, 300}, {}, shade}, Vertex{far, {}, shade}},
+            kScreen, nullptr);
+        batcher.Submit();
+
+        const Bitmap picture = device.TakePicture();
+        int wrong = 0;
+        for (int y = 150; y < 470; ++y) {
+            const int x = 679 - y;
+            wrong += picture.pixels[(static_cast<size_t>(y) * 540 + x) * 4] != 127;  // white under half black
+        }
+        EXPECT_EQ(wrong, 0) << length;
+    }
+}
+
+TEST(BitmapDevice, FillsTheLineWhereTwoTrianglesMeetThoughOneWasCutOnIt) {
+    // The right one ends where a card above hid the rest; rounding has put that corner a hair off the line.
+    BitmapDevice device(100, 1000);
+    Atlas atlas(device);
+    const std::array<uint8_t, 4> shade{255, 255, 255, 128};
+    const auto corner = [&](float x, float y) { return DeviceVertex{{x, y}, shade, Atlas::kWhite}; };
+    device.DrawTriangles(0,
+                         std::array{corner(42.5251923f, 540.0100708f), corner(47.5f, 540.5f), corner(47.5000076f, 960),
+                                    corner(47.5f, 540.5f), corner(111.3656235f, 697), corner(47.5000038f, 697)});
+    const Bitmap picture = device.TakePicture();
+    for (const int y : {560, 600, 630, 690}) {
+        for (const int x : {46, 47, 48}) EXPECT_EQ(picture.pixels[(y * 100 + x) * 4], 128) << x << " " << y;
+    }
+}
+
 }  // namespace

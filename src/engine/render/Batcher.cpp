@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -28,8 +29,14 @@ Polygon Cut(const Polygon& polygon, int axis, float line, float side) {
         const float toDistance = (to.position[axis] - line) * side;
         if (fromDistance >= 0) kept.Add(from);
         if ((fromDistance >= 0) == (toDistance >= 0)) continue;
-        const float t = fromDistance / (fromDistance - toDistance);
-        kept.Add({Lerp(from.position, to.position, t), Lerp(from.uv, to.uv, t), Lerp(from.color, to.color, t)});
+        // Two polygons that share an edge walk it in opposite directions. Both must cross the line at the very same
+        // point, or the pixels along the edge are painted twice or not at all.
+        const bool isForwards = std::pair(from.position.x, from.position.y) < std::pair(to.position.x, to.position.y);
+        const Vertex& start = isForwards ? from : to;
+        const Vertex& end = isForwards ? to : from;
+        const float startDistance = isForwards ? fromDistance : toDistance;
+        const float t = startDistance / (startDistance - (isForwards ? toDistance : fromDistance));
+        kept.Add({Lerp(start.position, end.position, t), Lerp(start.uv, end.uv, t), Lerp(start.color, end.color, t)});
     }
     return kept;
 }

@@ -16,6 +16,13 @@ float CrossingAt(Vec2 top, Vec2 bottom, float y) {
     return top.x + (bottom.x - top.x) * (y - top.y) / (bottom.y - top.y);
 }
 
+/// Positions go to a grid of 1/256 pixel first, as a graphics card puts them, so that two triangles that meet along a
+/// line still meet where one was cut at a point that rounding has moved off it.
+Vec2 Snapped(Vec2 position) {
+    constexpr float kSteps = 256;
+    return {std::round(position.x * kSteps) / kSteps, std::round(position.y * kSteps) / kSteps};
+}
+
 /// The first pixel whose centre lies at or after `position`.
 int FirstPixel(float position, int limit) { return std::clamp(Truncate(std::ceil(position - 0.5f)), 0, limit); }
 
@@ -58,6 +65,7 @@ void BitmapDevice::DrawTriangles(int page, std::span<const DeviceVertex> vertice
 }
 
 void BitmapDevice::DrawTriangle(const uint8_t* page, DeviceVertex a, DeviceVertex b, DeviceVertex c) {
+    for (DeviceVertex* corner : {&a, &b, &c}) corner->position = Snapped(corner->position);
     if (b.position.y < a.position.y) std::swap(a, b);
     if (c.position.y < b.position.y) std::swap(b, c);
     if (b.position.y < a.position.y) std::swap(a, b);
