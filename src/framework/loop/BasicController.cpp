@@ -23,7 +23,9 @@ constexpr int64_t kLongestSetBack = 30 * kSecondsPerDay;
 /// The end of the year 9999, where the calendar ends.
 constexpr int64_t kLastTimeIndex = 253'402'300'799;
 
-std::string GatherKey() { return std::string(kGatherKeyStem) + std::to_string(GameDataUtils.CurrentWorld); }
+std::string GatherKey(int world = GameDataUtils.CurrentWorld) {
+    return std::string(kGatherKeyStem) + std::to_string(world);
+}
 
 std::string PaidUntilKey() { return std::string(kPaidUntilKeyStem) + std::to_string(GameDataUtils.CurrentWorld); }
 
@@ -83,6 +85,16 @@ int64_t BasicController::ComparisonTimeIndex(int64_t futuretime) const {
     const bool wasPutRight = m_PaidUntil > futuretime + kLongestSetBack;
     const int64_t from = wasPutRight ? gameLoopTimeIndex : std::max(gameLoopTimeIndex, m_PaidUntil);
     return std::max<int64_t>(futuretime - from, 0);
+}
+
+int64_t BasicController::SharedAbsence(int64_t futuretime, int64_t absence) {
+    int64_t lastElsewhere = 0;
+    for (int world = 0; world < kWorldCount; ++world) {
+        if (world == GameDataUtils.CurrentWorld) continue;
+        lastElsewhere =
+            std::max(lastElsewhere, Strings::ParseLong(Preferences::GetString(GatherKey(world))).value_or(0));
+    }
+    return std::clamp<int64_t>(futuretime - lastElsewhere, 0, std::max<int64_t>(absence, 0));
 }
 
 int64_t BasicController::NetTimeIndex(DateTime datetime) {

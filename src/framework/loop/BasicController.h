@@ -54,6 +54,9 @@ public:
     static int64_t NowTimeIndex();
     /// The seconds from the running time to `futuretime`, less any that were paid for before the clock was set back.
     int64_t ComparisonTimeIndex(int64_t futuretime) const;
+    /// The part of this world's `absence` until `futuretime` that came after every other world's gather time: the time
+    /// in which no scene ran the timers that all worlds share.
+    static int64_t SharedAbsence(int64_t futuretime, int64_t absence);
     /// The seconds until the next midnight.
     static int64_t NetTimeIndex(DateTime datetime);
 
