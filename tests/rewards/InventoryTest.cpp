@@ -82,8 +82,9 @@ TEST_F(Inventory, AVideoRowsCooldownEndsOnTimeInAnyWorldAndAcrossARestart) {
     const int cooldown = GameDataUtils.propsAds.CD;
     OpenWith({{"TJ-1h", 0}});
     WatchVideo("PropsAdsItem/BG/Button");
+    ASSERT_GT(GameDataUtils.propsAdsCD, cooldown - 10);
     const int64_t watched = BasicController::NowTimeIndex();
-    GameDataUtils.CurrentAdsBuyTimeJumpCD = cooldown;
+    GameDataUtils.propsAdsCD = GameDataUtils.CurrentAdsBuyTimeJumpCD = cooldown;
     Press("LateButton");
     Press("BG/CloseBtn");
 
@@ -91,10 +92,9 @@ TEST_F(Inventory, AVideoRowsCooldownEndsOnTimeInAnyWorldAndAcrossARestart) {
     game.Wait(100);
     game.Restart(200);
     game.Wait(30);
-    // The video itself takes seconds, and each scene counts the few in which it asks for the time twice.
     const auto left = static_cast<int>(cooldown - (BasicController::NowTimeIndex() - watched));
-    EXPECT_NEAR(GameDataUtils.propsAdsCD, left, 15);
-    EXPECT_NEAR(GameDataUtils.CurrentAdsBuyTimeJumpCD, left, 10);
+    EXPECT_NEAR(GameDataUtils.propsAdsCD, left, 3);
+    EXPECT_NEAR(GameDataUtils.CurrentAdsBuyTimeJumpCD, left, 3);
 
     game.Wait(static_cast<float>(left + 2));
     while (game.Top() != "UI_MenuNavigation") Game().CloseCurrentPanelNotAnim();

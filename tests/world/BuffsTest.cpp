@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "engine/storage/Preferences.h"
 #include "framework/loop/BasicController.h"
 #include "game/controller/GameController.h"
 #include "production/views/row/UIProductionLineItem.h"
@@ -97,10 +98,18 @@ TEST(Buffs, APropsTimeRunsOnceWhateverWorldThePlayerIsIn) {
     game.GoToWorld(2);
     game.Wait(20);
     game.GoToWorld(0);
-    // Each of the four scenes counts the few seconds in which it asks for the time twice.
     const auto spent = static_cast<float>(BasicController::NowTimeIndex() - start);
-    EXPECT_NEAR(TimeLeft("PropsProfitx2", 1), 3600 - spent, 16);
-    EXPECT_NEAR(TimeLeft("ADSBuffProfit", 0), 3600 - spent, 16);
+    EXPECT_NEAR(TimeLeft("PropsProfitx2", 1), 3600 - spent, 3);
+    EXPECT_NEAR(TimeLeft("ADSBuffProfit", 0), 3600 - spent, 3);
+}
+
+TEST(Buffs, AMarkThatAnotherWorldLeftBeforeTheClockWasSetBackIsPassedOver) {
+    HeadlessGame game;
+    Preferences::SetString("GatherImdex1", std::to_string(BasicController::NowTimeIndex() + 86400));
+    Give("PropsProfit", 2, 1, 600);
+    game.Away(100);
+    game.Wait(2);
+    EXPECT_NEAR(TimeLeft("PropsProfitx2", 1), 498, 3);
 }
 
 TEST(Buffs, OnlyTheSharedPartOfAnAbsenceAgesTheSharedTimers) {

@@ -46,10 +46,12 @@ bool BasicController::WebReuqestJudge(bool isShowGatherUI) {
 void BasicController::SynTimeIndex(int64_t timeIndex) {
     m_PaidUntil = std::max(m_PaidUntil, gameLoopTimeIndex);
     gameLoopTimeIndex = timeIndex;
+    m_SecondsRun = 0;
 }
 
 void BasicController::initOfflineConfig() {
     gameLoopTimeIndex = GetGatherTime();
+    m_SecondsRun = 0;
     m_PaidUntil = Strings::ParseLong(Preferences::GetString(PaidUntilKey())).value_or(0);
 }
 
@@ -87,14 +89,15 @@ int64_t BasicController::ComparisonTimeIndex(int64_t futuretime) const {
     return std::max<int64_t>(futuretime - from, 0);
 }
 
-int64_t BasicController::SharedAbsence(int64_t futuretime, int64_t absence) {
+int64_t BasicController::SharedAbsence(int64_t futuretime, int64_t absence) const {
+    const int64_t lastCounted = futuretime - m_SecondsRun;
     int64_t lastElsewhere = 0;
     for (int world = 0; world < kWorldCount; ++world) {
-        if (world == GameDataUtils.CurrentWorld) continue;
-        lastElsewhere =
-            std::max(lastElsewhere, Strings::ParseLong(Preferences::GetString(GatherKey(world))).value_or(0));
+        const int64_t mark = Strings::ParseLong(Preferences::GetString(GatherKey(world))).value_or(0);
+        // A mark past the present was made before the clock was set back, and says nothing of this absence.
+        if (world != GameDataUtils.CurrentWorld && mark <= lastCounted) lastElsewhere = std::max(lastElsewhere, mark);
     }
-    return std::clamp<int64_t>(futuretime - lastElsewhere, 0, std::max<int64_t>(absence, 0));
+    return std::clamp<int64_t>(lastCounted - lastElsewhere, 0, std::max<int64_t>(absence, 0));
 }
 
 int64_t BasicController::NetTimeIndex(DateTime datetime) {
