@@ -68,6 +68,8 @@ JsonObject DBManager::GetGameAllData() {
         {"SaveGameEventConfigs", SaveGameEventConfigs},
     };
 
+    // A note for whoever follows a restore; as an error it would read as a failure.
+    Log::Info("SaveUserData  {}", GameDataUtils.m_LifetimeEarnings.ToString());
     const JsonObject allGeneral = GeneralValues();
     JsonObject general;
     for (const std::string_view key : kGeneralKeys) general.Set(key, allGeneral[key]);
