@@ -59,7 +59,7 @@ void OfflineEarnings(benchmark::State& state) {
     HeadlessGame game({.played = true});
     const auto earn = [](int64_t seconds) {
         return Time([seconds] {
-            Game().m_MapRoot->ReduceAllBuffTime(seconds);
+            Game().m_MapRoot->ReduceAllBuffTime(seconds, seconds);
             benchmark::DoNotOptimize(MapRoot::CaculateOfflineMoney(seconds));
         });
     };

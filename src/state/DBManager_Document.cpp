@@ -68,6 +68,8 @@ JsonObject DBManager::GetGameAllData() {
         {"SaveGameEventConfigs", SaveGameEventConfigs},
     };
 
+    // A note for whoever follows a restore; as an error it would read as a failure.
+    Log::Info("SaveUserData  {}", GameDataUtils.m_LifetimeEarnings.ToString());
     const JsonObject allGeneral = GeneralValues();
     JsonObject general;
     for (const std::string_view key : kGeneralKeys) general.Set(key, allGeneral[key]);
@@ -75,7 +77,9 @@ JsonObject DBManager::GetGameAllData() {
     for (const auto& [member, save] : sections) {
         JsonObject values;
         save(values);
-        document.Set(member, std::move(values));
+        // Before the first load there is no buff table, which the document says with null.
+        const bool isMissing = member == std::string_view(kBuffs) && values.empty();
+        document.Set(member, isMissing ? JsonValue(nullptr) : JsonValue(std::move(values)));
     }
     document.Set(kOfflineTime, JsonObject{{kOfflineTime, Preferences::GetString(WorldKey(kGatherTimeKey), "0")}});
     return document;
@@ -92,6 +96,7 @@ bool DBManager::LoadGameAllData(const JsonObject& obj) {
             if (theirs[kOfflineTime].IsString()) values.Set(WorldKey(kGatherTimeKey), theirs[kOfflineTime]);
             continue;
         }
+        if (member == kBuffs && theirs.IsNull()) continue;  // the stored buffs stay as they are
         if (!theirs.IsObject()) {
             Log::Error("The state cannot be restored: the document has no \"{}\"", member);
             return false;

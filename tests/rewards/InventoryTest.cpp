@@ -1,3 +1,4 @@
+#include "framework/loop/BasicController.h"
 #include "game/controller/GameController.h"
 #include "rewards/props/PropInventory.h"
 #include "support/RewardGame.h"
@@ -75,6 +76,31 @@ TEST_F(Inventory, TheTwoVideoRowsCoolDownSideBySideAndTheDailyLimitHolds) {
     game.Restart();
     Press("PropsBtn");
     EXPECT_EQ(game.TextOf("PropsAdsItem/BG/Button"), "Come back tomorrow");
+}
+
+TEST_F(Inventory, AVideoRowsCooldownEndsOnTimeInAnyWorldAndAcrossARestart) {
+    const int cooldown = GameDataUtils.propsAds.CD;
+    OpenWith({{"TJ-1h", 0}});
+    WatchVideo("PropsAdsItem/BG/Button");
+    ASSERT_GT(GameDataUtils.propsAdsCD, cooldown - 10);
+    const int64_t watched = BasicController::NowTimeIndex();
+    GameDataUtils.propsAdsCD = GameDataUtils.CurrentAdsBuyTimeJumpCD = cooldown;
+    Press("LateButton");
+    Press("BG/CloseBtn");
+
+    game.GoToWorld(1);
+    game.Wait(100);
+    game.Restart(200);
+    game.Wait(30);
+    const auto left = static_cast<int>(cooldown - (BasicController::NowTimeIndex() - watched));
+    EXPECT_NEAR(GameDataUtils.propsAdsCD, left, 3);
+    EXPECT_NEAR(GameDataUtils.CurrentAdsBuyTimeJumpCD, left, 3);
+
+    game.Wait(static_cast<float>(left + 2));
+    while (game.Top() != "UI_MenuNavigation") Game().CloseCurrentPanelNotAnim();
+    Game().OpenPropsView();
+    game.Wait(0.5f);
+    EXPECT_EQ(game.TextOf("PropsAdsItem/BG/Button"), "Watch a video");
 }
 
 TEST_F(Inventory, ADayJumpsPopupPaysOnlyWhenUsedAndCallsBackOnce) {

@@ -315,6 +315,15 @@ TEST_F(Persistence, ADocumentRestoresTheStateWholeOrNotAtAll) {
     ASSERT_TRUE(DBManager::LoadGameAllData(document));
     DBManager::StartLoading();
     EXPECT_EQ(DBManager::GetGameAllData()["SaveBuffNodeData"], document["SaveBuffNodeData"]);
+
+    Preferences::DeleteAll();
+    m_Services.Restart();
+    JsonObject early = DBManager::GetGameAllData();
+    EXPECT_TRUE(early["SaveBuffNodeData"].IsNull());
+    early.Set("SaveGeneralData", document["SaveGeneralData"]);
+    ASSERT_TRUE(DBManager::LoadGameAllData(early));
+    EXPECT_FALSE(Preferences::HasKey("SaveBuffNodeData"));
+    EXPECT_EQ(Preferences::GetInt("m_CurrentDiamondNum"), document["SaveGeneralData"]["m_CurrentDiamondNum"].AsInt());
 }
 
 TEST_F(Persistence, ABadTableStopsTheStartAndIsNamed) {

@@ -7,6 +7,7 @@
 #include "state/GameDataUtils.h"
 #include "support/HeadlessGame.h"
 #include "upgrades/panel/UIUpgradePanel.h"
+#include "world/hub/MapRoot.h"
 
 namespace {
 
@@ -135,6 +136,22 @@ TEST(UpgradePanel, AnEventWorldListsItsUpperLinesOnlyOnceTheyAreOwned) {
         Events::DisPatchEvent("FameUpgradeControllerupScrollItem");
         EXPECT_EQ(!GameDataUtils.vipUpgradeViewCellInfoList.empty(), owned);
         EXPECT_EQ(!GameDataUtils.FameUpgradeViewCellInfoList.empty(), owned);
+    }
+}
+
+TEST(FameUpgrades, QuickBuyLeavesTheUpgradesOfAnEventWorldsUnownedLinesAlone) {
+    HeadlessGame game;
+    game.GoToWorld(2);
+    BigInteger dearest;
+    for (const auto& row : GameDataUtils.FameUpgradeDataInfoList) {
+        Owned().HadBoughtFameUpgrade[row.Id] = row.TargetProductID < 5;
+        dearest = std::max(dearest, row.Price);
+    }
+    HoldFame(dearest * 1000);
+    for (const bool owned : {false, true}) {
+        GameDataUtils.isPurchaseSeniorProductionLine = owned;
+        EXPECT_EQ(MapRoot::Instance()->CheckQuickBuyFame().canBuy, owned);
+        EXPECT_EQ(GameDataUtils.FameCanQuickBuyList.empty(), !owned);
     }
 }
 

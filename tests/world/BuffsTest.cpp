@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "engine/storage/Preferences.h"
+#include "framework/loop/BasicController.h"
 #include "game/controller/GameController.h"
 #include "production/views/row/UIProductionLineItem.h"
 #include "production/views/tower/UIMainFactory.h"
@@ -75,10 +77,54 @@ TEST(Buffs, EachWorldsFactorsFollowTheSharedTimers) {
     EXPECT_EQ(Factor("PropsDiscount", 1), 500'000);
     EXPECT_EQ(TimeLeft("ADSBuffProfit", 9), TimeLeft("ADSBuffProfit", 0));
 
-    MapRoot::Instance()->ReduceAllBuffTime(600);
+    MapRoot::Instance()->ReduceAllBuffTime(600, 600);
     game.GoToWorld(0);
     EXPECT_EQ(Factor("ADSBuffProfit", 5), 1'000'000);
     EXPECT_EQ(Factor("PropsDiscount", 1), 1'000'000);
+}
+
+TEST(Buffs, APropsTimeRunsOnceWhateverWorldThePlayerIsIn) {
+    HeadlessGame game;
+    const int64_t start = BasicController::NowTimeIndex();
+    Give("PropsProfit", 2, 1, 3600);
+    Give("ADSBuffProfit", 3, -1, 3600);
+    game.Wait(10);
+    game.GoToWorld(1);
+    game.Wait(100);
+    game.Restart(200);
+    game.Wait(30);
+    game.GoToWorld(0);
+    game.Away(300);
+    game.GoToWorld(2);
+    game.Wait(20);
+    game.GoToWorld(0);
+    const auto spent = static_cast<float>(BasicController::NowTimeIndex() - start);
+    EXPECT_NEAR(TimeLeft("PropsProfitx2", 1), 3600 - spent, 3);
+    EXPECT_NEAR(TimeLeft("ADSBuffProfit", 0), 3600 - spent, 3);
+}
+
+TEST(Buffs, AMarkThatAnotherWorldLeftBeforeTheClockWasSetBackIsPassedOver) {
+    HeadlessGame game;
+    Preferences::SetString("GatherImdex1", std::to_string(BasicController::NowTimeIndex() + 86400));
+    Give("PropsProfit", 2, 1, 600);
+    game.Away(100);
+    game.Wait(2);
+    EXPECT_NEAR(TimeLeft("PropsProfitx2", 1), 498, 3);
+}
+
+TEST(Buffs, OnlyTheSharedPartOfAnAbsenceAgesTheSharedTimers) {
+    HeadlessGame game;
+    Give("PropsProfit", 3, 2, 600);
+    GameDataUtils.propsAdsCD = GameDataUtils.CurrentAdsBuyTimeJumpCD = 300;
+    MapRoot::Instance()->ReduceAllBuffTime(500, 100);
+    EXPECT_EQ(TimeLeft("PropsProfitx3", 2), 500);
+    EXPECT_EQ(GameDataUtils.propsAdsCD, 200);
+    EXPECT_EQ(GameDataUtils.CurrentAdsBuyTimeJumpCD, 200);
+
+    MapRoot::Instance()->ReduceAllBuffTime(int64_t{1} << 32, int64_t{1} << 32);
+    EXPECT_EQ(Factor("PropsProfit", 2), 1'000'000);
+    EXPECT_EQ(GameDataUtils.propsAdsCD, -1);
+    EXPECT_EQ(GameDataUtils.CurrentAdsBuyTimeJumpCD, -1);
 }
 
 TEST(Buffs, EveryLineShowsItsIconAfterARestartUntilItsBuffEnds) {
@@ -140,13 +186,13 @@ TEST_F(Skills, RunThenCoolDownAndLeaveTheLinesAsTheyWere) {
     EXPECT_EQ(Factor("EquipProfit", kBoost), 5'000'000);
     EXPECT_EQ(Factor("EquipDiscount", kDiscount), 500'000);
 
-    MapRoot::Instance()->ReduceAllBuffTime(60);
+    MapRoot::Instance()->ReduceAllBuffTime(60, 0);
     EXPECT_FLOAT_EQ(Cycle(), cycle);
     EXPECT_EQ(Factor("EquipProfit", kBoost), 1'000'000);
     EXPECT_EQ(Factor("EquipDiscount", kDiscount), 1'000'000);
     EXPECT_EQ(StateOf(kSpeed), "NotActive");
 
-    MapRoot::Instance()->ReduceAllBuffTime(300);
+    MapRoot::Instance()->ReduceAllBuffTime(300, 0);
     EXPECT_EQ(StateOf(kSpeed), "CanActive");
     EXPECT_EQ(StateOf(kBoost), "NotActive");
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "game/controller/GameController.h"
 #include "mainscreen/dialogs/UIMessagePanel.h"
 #include "state/GameDataUtils.h"
@@ -81,6 +82,17 @@ TEST_F(BuildingChooser, ADiamondBuildingIsPaidForOnce) {
     EXPECT_EQ(GameDataUtils.m_CurrentDiamondNum, cost);
     EXPECT_EQ(GameDataUtils.m_CurrentTowerIndex, kDiamondBuilding);
     EXPECT_FALSE(Buildings::IsForSale(kDiamondBuilding));
+}
+
+TEST_F(BuildingChooser, OnlyThePictureOfABuildingThatIsNotTheirsIsGrey) {
+    GameDataUtils.m_CurrentTowerMax = 3;
+    GameDataUtils.m_UnlockTowerDataList.at(kDiamondBuilding).IsUnlock = true;
+    Open();
+    for (const auto& [building, grey] : {std::pair{2, false}, {4, true}, {kDiamondBuilding, false}, {15, true}}) {
+        Show(building);
+        const auto picture = carousel->GetNode()->Children().back()->Find<Image>("Image/towerRoot/imgTower");
+        EXPECT_EQ(picture->GetMaterial() == Material::Grey, grey) << building;
+    }
 }
 
 TEST_F(BuildingChooser, TheOffersBuildingJoinsTheListAndCanBeEquipped) {

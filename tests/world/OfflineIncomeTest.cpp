@@ -39,14 +39,6 @@ TEST_F(OfflineIncome, PaysWholeCyclesAndMovesTheRunningOneOn) {
     }
 }
 
-TEST_F(OfflineIncome, AgesTheTimeJumpsCooldown) {
-    GameDataUtils.CurrentAdsBuyTimeJumpCD = 300;
-    MapRoot::CaculateOfflineMoney(100);
-    EXPECT_EQ(GameDataUtils.CurrentAdsBuyTimeJumpCD, 200);
-    MapRoot::CaculateOfflineMoney(int64_t{1} << 32);
-    EXPECT_EQ(GameDataUtils.CurrentAdsBuyTimeJumpCD, -1);
-}
-
 TEST_F(OfflineIncome, RewardsCountOpenLinesWithoutTheVideoBuff) {
     GameDataUtils.m_ProductionData = {{.ID = 0, .OutTime = 2, .Price = 10},
                                       {.ID = 1, .Active = true, .OutTime = 1, .Price = 7},

@@ -23,7 +23,9 @@ constexpr int64_t kLongestSetBack = 30 * kSecondsPerDay;
 /// The end of the year 9999, where the calendar ends.
 constexpr int64_t kLastTimeIndex = 253'402'300'799;
 
-std::string GatherKey() { return std::string(kGatherKeyStem) + std::to_string(GameDataUtils.CurrentWorld); }
+std::string GatherKey(int world = GameDataUtils.CurrentWorld) {
+    return std::string(kGatherKeyStem) + std::to_string(world);
+}
 
 std::string PaidUntilKey() { return std::string(kPaidUntilKeyStem) + std::to_string(GameDataUtils.CurrentWorld); }
 
@@ -44,10 +46,12 @@ bool BasicController::WebReuqestJudge(bool isShowGatherUI) {
 void BasicController::SynTimeIndex(int64_t timeIndex) {
     m_PaidUntil = std::max(m_PaidUntil, gameLoopTimeIndex);
     gameLoopTimeIndex = timeIndex;
+    m_SecondsRun = 0;
 }
 
 void BasicController::initOfflineConfig() {
     gameLoopTimeIndex = GetGatherTime();
+    m_SecondsRun = 0;
     m_PaidUntil = Strings::ParseLong(Preferences::GetString(PaidUntilKey())).value_or(0);
 }
 
@@ -83,6 +87,17 @@ int64_t BasicController::ComparisonTimeIndex(int64_t futuretime) const {
     const bool wasPutRight = m_PaidUntil > futuretime + kLongestSetBack;
     const int64_t from = wasPutRight ? gameLoopTimeIndex : std::max(gameLoopTimeIndex, m_PaidUntil);
     return std::max<int64_t>(futuretime - from, 0);
+}
+
+int64_t BasicController::SharedAbsence(int64_t futuretime, int64_t absence) const {
+    const int64_t lastCounted = futuretime - m_SecondsRun;
+    int64_t lastElsewhere = 0;
+    for (int world = 0; world < kWorldCount; ++world) {
+        const int64_t mark = Strings::ParseLong(Preferences::GetString(GatherKey(world))).value_or(0);
+        // A mark past the present was made before the clock was set back, and says nothing of this absence.
+        if (world != GameDataUtils.CurrentWorld && mark <= lastCounted) lastElsewhere = std::max(lastElsewhere, mark);
+    }
+    return std::clamp<int64_t>(lastCounted - lastElsewhere, 0, std::max<int64_t>(absence, 0));
 }
 
 int64_t BasicController::NetTimeIndex(DateTime datetime) {

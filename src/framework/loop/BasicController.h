@@ -54,6 +54,9 @@ public:
     static int64_t NowTimeIndex();
     /// The seconds from the running time to `futuretime`, less any that were paid for before the clock was set back.
     int64_t ComparisonTimeIndex(int64_t futuretime) const;
+    /// The part of this world's `absence` until `futuretime` that came after every other world's gather time, less the
+    /// seconds that this scene has run since: the time in which no scene ran the timers that all worlds share.
+    int64_t SharedAbsence(int64_t futuretime, int64_t absence) const;
     /// The seconds until the next midnight.
     static int64_t NetTimeIndex(DateTime datetime);
 
@@ -72,7 +75,10 @@ protected:
     virtual void OnViewLoop() {}
 
 private:
-    void LoopTimeIndexOneScend() { ++gameLoopTimeIndex; }
+    void LoopTimeIndexOneScend() {
+        ++gameLoopTimeIndex;
+        ++m_SecondsRun;
+    }
     void MeasureFrameRate();
 
     int mLogicLoopIndex = 0;
@@ -82,6 +88,8 @@ private:
     int64_t gameLoopTimeIndex = 0;
     /// The furthest that the running time had got when it was set back.
     int64_t m_PaidUntil = 0;
+    /// Seconds that the running time has counted since it was last set.
+    int64_t m_SecondsRun = 0;
     FrameRateMeter m_FrameRate;
     bool isShowFPSGUI = false;
     Ref<Text> m_FpsLabel;

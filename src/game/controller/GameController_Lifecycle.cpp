@@ -71,10 +71,12 @@ void GameController::CheckOfflineGather(bool isShowGatherUI) {
 void GameController::OnOfflineTime(int64_t networkTime, bool showUI) {
     PayDeferredOfflineMoney();
     offlineDvalue = ComparisonTimeIndex(networkTime);
+    const int64_t sharedAbsence = SharedAbsence(networkTime, offlineDvalue);
     SynTimeIndex(networkTime);
+    // Also for no time away, so that the mark of a world change never lasts into a later absence.
+    m_MapRoot->ReduceAllBuffTime(offlineDvalue, sharedAbsence);
     if (offlineDvalue < 1) return;
 
-    m_MapRoot->ReduceAllBuffTime(offlineDvalue);
     GameDataUtils.currentMainWorldGiftBagTime -= static_cast<float>(offlineDvalue);
     offlineMoney = MapRoot::CaculateOfflineMoney(offlineDvalue);
     if (GameDataUtils.IsEventWorld()) MissionController::instance().OfflineHandle(offlineDvalue);

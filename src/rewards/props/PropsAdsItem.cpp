@@ -22,7 +22,7 @@ void PropsAdsItem::Awake() {
     Events::AddKeyEventListener(kUpdateEvent, {this, &PropsAdsItem::UpdateContent});
 }
 
-// The next scene must show the inventory's button, since the cooldown goes on only once the inventory has been opened.
+// The next scene shows the inventory's button until this row has been shown there and can say whether a video is due.
 void PropsAdsItem::OnDestroy() { GameDataUtils.haveAds = true; }
 
 void PropsAdsItem::UpdateContent() {

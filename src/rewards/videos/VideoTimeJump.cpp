@@ -37,7 +37,7 @@ void VideoTimeJump::ShowState() {
         m_Status->SetText(cooldownLeft >= 0 ? GameController::NumToHMS(cooldownLeft)
                                             : GameController::GetAdsButtonText());
         if (!Scheduler().IsPending(m_Terms.timerKey)) {
-            Scheduler().Repeat({this, &VideoTimeJump::ChountAdsTimeJumpTime}, 1, m_Terms.timerKey);
+            Scheduler().Repeat({this, &VideoTimeJump::ShowState}, 1, m_Terms.timerKey);
         }
     }
     m_OnState(ready);
@@ -49,12 +49,6 @@ void VideoTimeJump::Watch(Callback<> onWatched) {
         Grant();
     };
     Sdk().ShowVideo("Item_booster_timejupe", kAdPlace, {this, reward});
-}
-
-void VideoTimeJump::ChountAdsTimeJumpTime() {
-    int& cooldownLeft = GameDataUtils.*m_Terms.cooldownLeft;
-    if (cooldownLeft >= 0) --cooldownLeft;
-    ShowState();
 }
 
 void VideoTimeJump::Grant() {

@@ -39,7 +39,9 @@ void ChoseItem::ShowPicture() const {
     Find<Image>("Image/imgTowerType")->SetSprite(sprites.TowerRaritySprite);
     const auto picture = Find<Image>("Image/towerRoot/imgTower");
     picture->SetSprite(sprites.TowerView);
-    ImageGrey::SetGrey(picture, m_Building > GameDataUtils.m_CurrentTowerMax);
+    // A building that the player has bought is theirs, however far it lies beyond what they have earned.
+    const bool isOwned = Buildings::Row(m_Building).UnlockType != "Money" && !Buildings::IsForSale(m_Building);
+    ImageGrey::SetGrey(picture, m_Building > GameDataUtils.m_CurrentTowerMax && !isOwned);
 }
 
 void ChoseItem::ShowButton() const {

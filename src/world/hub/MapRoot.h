@@ -118,7 +118,9 @@ public:
 
     // ---- Time away and time jumps (MapRoot_Offline.cpp) ----
 
-    void ReduceAllBuffTime(int64_t seconds);
+    /// Ages the timers by an absence from this world: its VIP skills by `seconds`, and the line buffs and the video
+    /// cooldowns, which all worlds share, by `sharedSeconds`, the part of it in which no other world's scene ran them.
+    void ReduceAllBuffTime(int64_t seconds, int64_t sharedSeconds);
     /// Moves every line's cycle on, and gives what the lines earned.
     static BigInteger CaculateOfflineMoney(int64_t seconds);
     /// Ages an event world's gift pack. Nothing calls it: the top bar works that time out from the event's.
@@ -278,6 +280,8 @@ private:
     static void SetAllLineBuffValue(const std::string& recordId, double value, float duration, bool isSaveDB);
     /// Ends a timed buff that has no more than `seconds` left. True while it runs on.
     static bool AgeBuff(const std::string& recordId, int line, float seconds);
+    /// The two time-jump video rows' cooldowns, which run in every scene, their panels open or not.
+    static void AgeVideoCooldowns(int64_t seconds);
     /// Timed buffs run in all worlds at once while each world has its own factors, so a scene starts with this.
     static void MatchFactorsToTimedBuffs();
     /// Nothing for a buff without an icon, nor, with `unlessShown`, for one that had its icon in this scene.

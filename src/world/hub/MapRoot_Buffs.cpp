@@ -237,6 +237,7 @@ void MapRoot::LoopCacualteBuffState() {
         }
         for (int skill = 0; skill < SkillCount(); ++skill) ReduceVipSkillTime(skill, 1);
         CountDownCooldowns();
+        AgeVideoCooldowns(1);
     };
     Scheduler().Loop({this, tick}, 1, "MapRootLoopCacualteBuffState");
 }

@@ -28,17 +28,27 @@ int64_t RunUnattended(ProductionData& line, int64_t seconds) {
 
 }  // namespace
 
-void MapRoot::ReduceAllBuffTime(int64_t seconds) {
+void MapRoot::ReduceAllBuffTime(int64_t seconds, int64_t sharedSeconds) {
     const bool sparesAdsBuff = std::exchange(GameDataUtils.hasChangeScenes, false);
     if (seconds <= 0) return;
-    const float time = static_cast<float>(seconds);
-    for (int line = 0; line < kLineCount; ++line) {
-        for (const std::string& recordId : GameState::BuffNameStr) {
-            if (sparesAdsBuff && recordId == "ADSBuffProfit") continue;
-            if (AgeBuff(recordId, line, time)) ShowBuffIcon(line, recordId, true);
+    if (sharedSeconds > 0) {
+        const float sharedTime = static_cast<float>(sharedSeconds);
+        for (int line = 0; line < kLineCount; ++line) {
+            for (const std::string& recordId : GameState::BuffNameStr) {
+                if (sparesAdsBuff && recordId == "ADSBuffProfit") continue;
+                if (AgeBuff(recordId, line, sharedTime)) ShowBuffIcon(line, recordId, true);
+            }
         }
+        AgeVideoCooldowns(sharedSeconds);
     }
-    for (int skill = 0; skill < SkillCount(); ++skill) ReduceVipSkillTime(skill, time);
+    for (int skill = 0; skill < SkillCount(); ++skill) ReduceVipSkillTime(skill, static_cast<float>(seconds));
+}
+
+void MapRoot::AgeVideoCooldowns(int64_t seconds) {
+    for (int GameState::*cooldownLeft : {&GameState::propsAdsCD, &GameState::CurrentAdsBuyTimeJumpCD}) {
+        int& cooldown = GameDataUtils.*cooldownLeft;
+        cooldown = seconds > cooldown ? -1 : cooldown - static_cast<int>(seconds);
+    }
 }
 
 BigInteger MapRoot::CaculateOfflineMoney(int64_t seconds) {
@@ -46,9 +56,6 @@ BigInteger MapRoot::CaculateOfflineMoney(int64_t seconds) {
     if (seconds <= 0) return earned;
     for (ProductionData& line : GameDataUtils.m_ProductionData) earned += line.Price * RunUnattended(line, seconds);
     Events::DisPatchEvent("SetLateSaveProductionOutTime");
-
-    int& cooldown = GameDataUtils.CurrentAdsBuyTimeJumpCD;
-    cooldown = seconds > cooldown ? -1 : cooldown - static_cast<int>(seconds);
     return earned;
 }
 

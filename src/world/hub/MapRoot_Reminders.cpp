@@ -99,6 +99,7 @@ MapRoot::QuickBuy MapRoot::CheckQuickBuyFame() {
     BigInteger total;
     for (size_t row = 0; row < upgrades.size(); ++row) {
         if (GameDataUtils.PlayerUpgradeData.HadBoughtFameUpgrade.at(row)) continue;
+        if (UpgradeTargets::IsOutOfReach(upgrades[row].TargetProductID)) continue;
         if (budget < upgrades[row].Price) break;
         total += upgrades[row].Price;
         affordable.push_back(static_cast<int>(row));
