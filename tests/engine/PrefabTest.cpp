@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Prefab.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextLayout.h"
 #include "support/HeadlessEngine.h"
 
 namespace {
@@ -60,6 +61,20 @@ TEST(Text, WrapsThenShrinksThenReportsOverflow) {
     EXPECT_FALSE(text->HasMissingGlyph());
     text->SetText("\U000F0000");
     EXPECT_TRUE(text->HasMissingGlyph());
+}
+
+TEST(Text, BalancesEachParagraphOnItsOwn) {
+    HeadlessEngine engine;
+    // The second paragraph is one word wider than five of the first's, and cannot be narrowed with it.
+    const TextLayout layout("a a a a a a a a\nBäckerei", {.fontSize = 36, .minSize = 36}, {180, 0});
+    ASSERT_EQ(layout.lines.size(), 3);
+    const auto words = [&layout](const TextLayout::Line& line) {
+        return std::ranges::count_if(
+            layout.characters.begin() + line.begin, layout.characters.begin() + line.end,
+            [](const TextLayout::Character& character) { return character.glyph->code == U'a'; });
+    };
+    EXPECT_EQ(words(layout.lines[0]), 4) << "four and four, rather than five and three";
+    EXPECT_EQ(words(layout.lines[1]), 4);
 }
 
 }  // namespace

@@ -106,6 +106,10 @@ TEST(MonthlyPass, CountsDownFromTheClockAtEveryOpening) {
     EXPECT_TRUE(shown.starts_with("Time left: 700:59:")) << shown;
     game.Wait(1.5f);
     EXPECT_NE(game.TextOf("txt_CountDown"), shown);
+    game.Press("BtnClose");
+    Clock::Advance(55 * 60);
+    game.Press("BattlePassBtn");
+    EXPECT_TRUE(game.TextOf("txt_CountDown").starts_with("Time left: 700:04:")) << "minutes have two digits";
 }
 
 }  // namespace

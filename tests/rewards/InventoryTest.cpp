@@ -51,7 +51,7 @@ TEST_F(Inventory, OtherWorldsListOnlyTimeJumpsAndNoWorldAnUnknownProp) {
     game.GoToWorld(1);
     Game().OpenPropsView();
     game.Wait(0.5f);
-    EXPECT_EQ(game.TextOf("PropsListCell/BG/TitleTop"), "24h time jump");
+    EXPECT_EQ(game.TextOf("PropsListCell/BG/TitleTop"), "24 h time jump");
     EXPECT_EQ(PropInventory::UsableHere().size(), 1u);
 }
 
@@ -60,7 +60,7 @@ TEST_F(Inventory, TheTwoVideoRowsCoolDownSideBySideAndTheDailyLimitHolds) {
     OpenWith({{"TJ-1h", 0}});
     WatchVideo("PropsAdsItem/BG/Button");
     Press("LateButton");
-    EXPECT_EQ(game.TextOf("PropsListCell/BG/TitleTop"), "0.5h time jump");
+    EXPECT_EQ(game.TextOf("PropsListCell/BG/TitleTop"), "0.5 h time jump");
     Press("BG/CloseBtn");
 
     GameDataUtils.propsAdsCD = GameDataUtils.CurrentAdsBuyTimeJumpCD = 10;

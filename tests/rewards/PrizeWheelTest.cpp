@@ -88,4 +88,15 @@ TEST_F(PrizeWheel, ATimeJumpIsUsedNowOrKept) {
     EXPECT_EQ(game.Top(), "UI_GetTimeJumpAndMorePrestigePanel");
 }
 
+TEST_F(PrizeWheel, NamesATimeJumpWithItsNumberWhereTheLanguagePutsIt) {
+    for (const auto& [language, name] :
+         {std::pair{"EN", "2 h time jump"}, {"JA", "2時間ジャンプ"}, {"ZH-CN", "2小时跳跃"}}) {
+        Game().SetLanguage(language);
+        Game().OpenTurntableRewardPanel(TurntableData{"Money", 1, 2, 1});
+        game.Wait(0.5f);
+        EXPECT_EQ(game.TextOf("RewardText_1"), name) << language;
+        Game().CloseCurrentPanelNotAnim();
+    }
+}
+
 }  // namespace

@@ -33,6 +33,13 @@ TEST(DiamondDialog, RunsOnlyTheAnswerThatWasGiven) {
     EXPECT_EQ(game.Top(), "UI_DiamondShopPanel");
 }
 
+TEST(DiamondDialog, TheMoneyNoticeKeepsTheAmountAndItsSignOnOneLine) {
+    HeadlessGame game;
+    Game().OpenOpenGetMoneyNumPanel({}, BigInteger::Pow(10, 18) * 888'888);
+    game.Wait(0.4f);
+    EXPECT_EQ(game.TextOf("TipsText"), "You will get <color=#6F45C4>$888.888ab</color>");
+}
+
 TEST(RewardPopup, CanAnnounceTheNextRewardAsItCloses) {
     HeadlessGame game;
     std::string closed;

@@ -98,13 +98,22 @@ TextLayout::TextLayout(std::string_view text, const Style& style, Vec2 box) : fo
 }
 
 void TextLayout::Balance() {
-    const size_t lineCount = lines.size();
-    float wide = std::ranges::max(lines, {}, &Line::width).width;
-    for (float narrow = wide / 2; wide - narrow > kBalancePrecision;) {
-        const float middle = (narrow + wide) / 2;
-        (BreakLines(middle) && lines.size() == lineCount ? wide : narrow) = middle;
+    std::vector<float> widths(lines.back().paragraph + 1, std::ranges::max(lines, {}, &Line::width).width);
+    for (size_t paragraph = 0; paragraph < widths.size(); ++paragraph) {
+        const size_t lineCount = LineCountOf(paragraph);
+        if (lineCount < 2) continue;
+        float wide = widths[paragraph];
+        for (float narrow = wide / 2; wide - narrow > kBalancePrecision;) {
+            const float middle = widths[paragraph] = (narrow + wide) / 2;
+            (BreakLines(widths) && LineCountOf(paragraph) == lineCount ? wide : narrow) = middle;
+        }
+        widths[paragraph] = wide;
     }
-    BreakLines(wide);
+    BreakLines(widths);
+}
+
+size_t TextLayout::LineCountOf(size_t paragraph) const {
+    return std::ranges::count(lines, paragraph, &Line::paragraph);
 }
 
 bool TextLayout::CanBreakBefore(size_t index) const {
@@ -116,12 +125,16 @@ bool TextLayout::CanBreakBefore(size_t index) const {
     return before == U' ' || (before == U'-' && code > U'9') || BreaksAnywhere(before) || BreaksAnywhere(code);
 }
 
-bool TextLayout::BreakLines(float maxWidth) {
+bool TextLayout::BreakLines(float maxWidth) { return BreakLines(std::span(&maxWidth, 1)); }
+
+bool TextLayout::BreakLines(std::span<const float> maxWidths) {
     lines.clear();
     bool wordsWhole = true;
     size_t begin = 0;
+    size_t paragraph = 0;
     do {
-        Line line{begin, begin, 0};  // up to the last character that is not a space
+        const float maxWidth = maxWidths[std::min(paragraph, maxWidths.size() - 1)];
+        Line line{begin, begin, 0, paragraph};  // up to the last character that is not a space
         Line atBreak = line;
         size_t afterBreak = begin;
         size_t next = begin;
@@ -129,6 +142,7 @@ bool TextLayout::BreakLines(float maxWidth) {
             const Glyph& glyph = *characters[next].glyph;
             if (glyph.code == U'\n') {
                 ++next;
+                ++paragraph;
                 break;
             }
             if (next > begin && CanBreakBefore(next)) std::tie(atBreak, afterBreak) = std::pair(line, next);
@@ -139,7 +153,7 @@ bool TextLayout::BreakLines(float maxWidth) {
                 if (afterBreak > begin) std::tie(line, next) = std::pair(atBreak, afterBreak);
                 break;
             }
-            line = {begin, next + 1, pen};
+            line = {begin, next + 1, pen, paragraph};
         }
         lines.push_back(line);
         begin = next;

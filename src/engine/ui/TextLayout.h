@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -24,6 +25,8 @@ struct TextLayout {
         size_t end = 0;
         /// In ems.
         float width = 0;
+        /// Counts the line breaks of the text before it.
+        size_t paragraph = 0;
     };
 
     /// A side of `box` that is 0 sets no limit.
@@ -41,7 +44,10 @@ struct TextLayout {
 private:
     /// False when a word had to be split.
     bool BreakLines(float maxWidth);
-    /// Narrows the lines as far as their number allows, so that no word is left alone on the last.
+    /// With a width of its own for each paragraph.
+    bool BreakLines(std::span<const float> maxWidths);
+    /// Narrows each paragraph's lines as far as their number allows, so that no word is left alone on its last.
     void Balance();
+    size_t LineCountOf(size_t paragraph) const;
     bool CanBreakBefore(size_t index) const;
 };

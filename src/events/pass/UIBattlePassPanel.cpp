@@ -27,7 +27,7 @@ float Calculation(float value, float upper, float lower) {
 
 std::string GetBattleTime() {
     const int64_t seconds = BattlePass::SecondsLeftInMonth();
-    return seconds <= 0 ? "" : fmt::format("{}:{}:{}", seconds / 3600, seconds / 60 % 60, seconds % 60);
+    return seconds <= 0 ? "" : GameController::NumToHMS(static_cast<double>(seconds));
 }
 
 }  // namespace

@@ -34,7 +34,8 @@ void ShowTimeJump(const Node& row, const PropsConfigs& prop) {
     SwitchIconInfo(row, Game().LoadTurntableRealIcon("TimeJump"), false);
     const MoneyTextPair value = GameDataUtils.GetTillholdMoneyModeArray(PropInventory::ValueOf(prop));
     ShowTexts(row,
-              Strings::FromFloat(prop.BuffPower / kSecondsPerHour) + GameDataUtils.GetUnitLanguageStr("HourTimeJump"),
+              Strings::Format(GameDataUtils.GetUnitLanguageStr("HourTimeJump"),
+                              Strings::FromFloat(prop.BuffPower / kSecondsPerHour)),
               Strings::Format(PropsText("GetMoney"), GameDataUtils.GetMoneySymbol() + value.number + value.unit),
               PropsText("RightAway"));
 }

@@ -61,7 +61,8 @@ void UIGetRewardPanel::ShowTimeJump() {
     const float seconds = GameDataUtils.PropsConfigsDir.at(itemInfo.Parameter).BuffPower;
     moneyRewardNum = MapRoot::CaculateBoosterReward(static_cast<int>(seconds));
     const std::string money = GameDataUtils.GetTillholdMoneyMode(moneyRewardNum, false, true);
-    ShowLines(Strings::FromFloat(seconds / kSecondsPerHour) + " " + GameDataUtils.GetUnitLanguageStr("HourTimeJump"),
+    ShowLines(Strings::Format(GameDataUtils.GetUnitLanguageStr("HourTimeJump"),
+                              Strings::FromFloat(seconds / kSecondsPerHour)),
               "(" + GameDataUtils.GetMoneySymbol() + money + ")");
 }
 

@@ -74,7 +74,8 @@ void UIExpandDiamondPanel::OpenGetMoneyNumPanel(Callback<> ok, const BigInteger&
     OKCallBack = std::move(ok);
     ShowForm(Form::Notice);
     SetText("BackGroup/TitleText", Say("GetReward"));
-    SetText("BackGroup/TipsText", Say("YouWillGet") + GameDataUtils.GetTillholdMoneyMode(money, true));
+    SetText("BackGroup/TipsText", Strings::Format(Say("YouWillGet"), GameDataUtils.GetMoneySymbol() +
+                                                                         GameDataUtils.GetTillholdMoneyMode(money)));
 }
 
 void UIExpandDiamondPanel::ShowForm(Form form) const {
