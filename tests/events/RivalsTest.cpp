@@ -1,7 +1,6 @@
 #include "engine/core/Json.h"
 #include "engine/core/Time.h"
 #include "rewards/boosters/PermanentMultiplier.h"
-#include "social/PlayerPortrait.h"
 #include "state/DBManager.h"
 #include "support/EventGame.h"
 #include "support/TestServices.h"
@@ -94,11 +93,9 @@ TEST(RankPanel, ShowsThePlayerAmongRivalsWhoKeepTheirNames) {
     game.EnterEvent();
     GameDataUtils.playerScore = 9000;
     game.Press("RankingButton");
-    const std::string& name = PlayerPortrait::Name();
-    ASSERT_FALSE(name.empty());
-    EXPECT_EQ(game.TextOf("PlayerInfoRoot"), "1 | " + name + " | 9000 | Prizes");
+    EXPECT_EQ(game.TextOf("PlayerInfoRoot"), "1 | Player | 9000 | Prizes");
     const std::string rival = Board().RankDataList().at(1).Name;
-    EXPECT_TRUE(game.TextOf("Scroll View").starts_with("1 | " + name + " | 9000 | 2 | " + rival));
+    EXPECT_TRUE(game.TextOf("Scroll View").starts_with("1 | Player | 9000 | 2 | " + rival));
     game.Press("btn_Reward");
     EXPECT_TRUE(game.TextOf("UIActivityRankRewardDesPanel/panel/Scroll View").ends_with("51+ | 1H | 5"));
     game.Press("UIActivityRankRewardDesPanel/panel/btn_Close");

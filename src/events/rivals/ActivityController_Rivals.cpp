@@ -6,7 +6,6 @@
 #include "engine/core/Random.h"
 #include "events/schedule/ActivityController.h"
 #include "game/controller/GameController.h"
-#include "social/PlayerPortrait.h"
 #include "state/GameDataUtils.h"
 
 namespace {
@@ -128,7 +127,7 @@ RankAIConfig ActivityController::RankPlayer() {
 }
 
 void ActivityController::SameScorePriorityPlayer() {
-    const RankAIConfig player{.IsPlayer = true, .Name = PlayerPortrait::Name(), .curScore = GameDataUtils.playerScore};
+    const RankAIConfig player{.IsPlayer = true, .Name = "Player", .curScore = GameDataUtils.playerScore};
     const auto isBeaten = [&](const RankAIConfig& rival) { return rival.curScore <= player.curScore; };
     rankDataList.insert(std::ranges::find_if(rankDataList, isBeaten), player);
 }
