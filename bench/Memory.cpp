@@ -1,7 +1,9 @@
 #include <fmt/core.h>
 #include <malloc.h>
 
+#include <algorithm>
 #include <fstream>
+#include <span>
 
 #include "Measure.h"
 #include "WindowedGame.h"
@@ -29,6 +31,12 @@ double StatusMegabytes(std::string_view field) {
 void ForgetPeak() {
     malloc_trim(0);
     std::ofstream("/proc/self/clear_refs") << 5;
+}
+
+double MedianOf(std::span<const double> readings) {
+    std::vector<double> sorted(readings.begin(), readings.end());
+    std::nth_element(sorted.begin(), sorted.begin() + std::ssize(sorted) / 2, sorted.end());
+    return sorted[sorted.size() / 2];
 }
 
 double HeapMegabytes() {
@@ -71,11 +79,16 @@ void Memory(benchmark::State& state) {
     Report::Add("memory, the most that was resident", StatusMegabytes("VmHWM:"), 250, " MB",
                 fmt::format("{:.0f} MB of it are shared libraries and other files", StatusMegabytes("RssFile:")));
 
-    // The first visits fill the caches.
-    constexpr size_t kWarmVisit = 4;
+    // The first visits fill the caches. What the graphics driver holds for its last frames makes one reading differ
+    // from the next by up to 2 MB, so each end is the median of five visits.
+    constexpr size_t kWarmVisits = 4;
+    constexpr size_t kVisitsAtEachEnd = 5;
+    const std::span<const double> readings(heapAtHome);
+    const double early = MedianOf(readings.subspan(kWarmVisits, kVisitsAtEachEnd));
+    const double late = MedianOf(readings.last(kVisitsAtEachEnd));
     Report::Add(
-        "heap growth over two hours and 50 world changes", heapAtHome.back() - heapAtHome[kWarmVisit], 1, " MB",
-        fmt::format("{:.1f} MB after 10 changes, {:.1f} MB after 50", heapAtHome[kWarmVisit], heapAtHome.back()));
+        "heap growth over two hours and 50 world changes", late - early, 1, " MB",
+        fmt::format("{:.1f} MB after 10 to 18 changes, {:.1f} MB after 42 to 50; medians of five visits", early, late));
 }
 MEASURE(Memory, kWorldChanges / 2);
 

@@ -1,4 +1,11 @@
 #include <gmock/gmock.h>
+#include <malloc.h>
+#ifdef __has_feature
+#if __has_feature(address_sanitizer)
+#include <sanitizer/allocator_interface.h>
+#define TILLHOLD_ASAN_HEAP 1
+#endif
+#endif
 
 #include "engine/core/Device.h"
 #include "engine/core/Json.h"
@@ -93,6 +100,34 @@ TEST(Worlds, EachFindsItsOwnPicturesOrThoseThatItShares) {
             EXPECT_TRUE(Game().LoadBoosterCellSpDic(booster)) << booster;
         }
     }
+}
+
+/// The bytes that are allocated and not yet freed.
+size_t HeapInUse() {
+#ifdef TILLHOLD_ASAN_HEAP
+    return __sanitizer_get_current_allocated_bytes();
+#else
+    const struct mallinfo2 heap = mallinfo2();
+    return heap.uordblks + heap.hblkhd;
+#endif
+}
+
+TEST(Worlds, ChangingBackAndForthLeavesNothingBehind) {
+    HeadlessGame game({.played = true});
+    const auto roundTrip = [&] {
+        for (const int world : {1, 0}) {
+            game.GoToWorld(world);
+            game.Wait(60);
+        }
+    };
+    // The first rounds fill the caches of sprites, texts and tables.
+    for (int round = 0; round < 3; ++round) roundTrip();
+    const size_t before = HeapInUse();
+    constexpr int kRounds = 8;
+    for (int round = 0; round < kRounds; ++round) roundTrip();
+    // Four times what the caches still take in; a scene, a panel or a table left behind by each change is far more.
+    constexpr ptrdiff_t kMostGrowth = 32 << 10;
+    EXPECT_LT(static_cast<ptrdiff_t>(HeapInUse() - before), kMostGrowth);
 }
 
 }  // namespace
