@@ -151,6 +151,25 @@ TEST_F(EventMissions, AReloadReplacesOutgrownMissionsInTheirSlotsAndRepeatsNone)
     }
 }
 
+TEST_F(EventMissions, AFinishedMissionOutlastsItsTierUntilItIsClaimed) {
+    GameDataUtils.playerScore = kSecondTier;
+    MissionState finished = Saved(2, Normal, 5'000'000);
+    finished.isFinish = true;
+    Resume({finished, Saved(3, Normal), Saved(11, Normal)});
+    ASSERT_EQ(Held().size(), 4u);
+    EXPECT_EQ(StateIn(0).ID, 2);
+    EXPECT_TRUE(StateIn(0).isFinish);
+    EXPECT_GT(StateIn(1).ID, 11);
+    EXPECT_EQ(StateIn(2).ID, 11);
+
+    const int diamonds = GameDataUtils.m_CurrentDiamondNum;
+    game.Press("MissionButton");
+    game.Press("Mission0/AwardButton");
+    EXPECT_EQ(GameDataUtils.m_CurrentDiamondNum, diamonds + 3);
+    EXPECT_EQ(GameDataUtils.playerScore, kSecondTier + 10);
+    EXPECT_GT(StateIn(0).ID, 11);
+}
+
 TEST_F(EventMissions, ADamagedSaveStillGivesAFullAndSoundSet) {
     const std::vector<MissionState> saves[] = {
         {Saved(999, Normal), Saved(-1, Special), Saved(1, "Bogus"), Saved(0, ""), Saved(77, Pay)},
