@@ -137,6 +137,18 @@ TEST_F(EventMissions, FinishesAtItsGoalWhileTheEventRuns) {
     EXPECT_FALSE(game.Visible("MissionButton/Redpoint"));
 }
 
+TEST_F(EventMissions, ThePanelTellsTheTimeLeftAndThenThatTheEventIsOver) {
+    Resume({});
+    game.Press("MissionButton");
+    game.Wait(1.1f);
+    EXPECT_TRUE(game.TextOf("PanelInfo/RemainTimeText").starts_with("Ends in 2D "))
+        << game.TextOf("PanelInfo/RemainTimeText");
+    game.Away(3 * EventGame::kDay);
+    game.Wait(1.1f);
+    ASSERT_EQ(game.Top(), "UI_ActivityInTheEndPanel_Mono");
+    EXPECT_EQ(game.TextOf("PanelInfo/RemainTimeText"), "That's a wrap!");
+}
+
 TEST_F(EventMissions, AReloadReplacesOutgrownMissionsInTheirSlotsAndRepeatsNone) {
     GameDataUtils.playerScore = kSecondTier;
     for (int round = 0; round < 20; ++round) {
