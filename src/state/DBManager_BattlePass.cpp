@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <string>
+
 #include "engine/storage/Preferences.h"
 #include "state/storage/Storage.h"
 
@@ -8,6 +11,8 @@ constexpr char kClaimsKey[] = "BattlePassRewardData";
 constexpr char kFreeClaims[] = "NormalBattlePassRewardData";
 constexpr char kPaidClaims[] = "PayBattlePassRewardData";
 constexpr char kMultipleKey[] = "battlePassMultiple";
+/// Followed by the world: the month's points of that world's earlier events.
+constexpr char kEarlierScoreKey[] = "ActivityScoreEarlier";
 
 void LevelForm(Fields& fields, BattlePassConfigs& row) {
     fields("PassLv", row.passLV);
@@ -89,7 +94,24 @@ void DBManager::LoadBattlePassScore() {
     GameState& state = GameDataUtils;
     state.activityScore1 = ReadStoredInt("ActivityScore2", state.activityScore1, kCount);
     state.activityScore2 = ReadStoredInt("ActivityScore3", state.activityScore2, kCount);
-    state.userBattlePass.AllScore = static_cast<float>(state.activityScore1) + static_cast<float>(state.activityScore2);
+    const int earlier = ReadStoredInt(kEarlierScoreKey + std::string("2"), 0, kCount) +
+                        ReadStoredInt(kEarlierScoreKey + std::string("3"), 0, kCount);
+    state.userBattlePass.AllScore = static_cast<float>(state.activityScore1) +
+                                    static_cast<float>(state.activityScore2) + static_cast<float>(earlier);
+}
+
+// The score and the banked points move in one frame, and so in one commit: a second call banks nothing.
+void DBManager::BankActivityScore() {
+    const std::string key = WorldKey("ActivityScore");
+    const int score = ReadStoredInt(key, 0, kCount);
+    if (score <= 0) return;
+    const std::string earlier = WorldKey(kEarlierScoreKey);
+    Preferences::SetInt(earlier, std::min(ReadStoredInt(earlier, 0, kCount) + score, static_cast<int>(kCount.max)));
+    Preferences::SetInt(key, 0);
+}
+
+void DBManager::ClearEarlierActivityScores() {
+    for (const char* world : {"2", "3"}) Preferences::DeleteKey(kEarlierScoreKey + std::string(world));
 }
 
 void DBManager::ClearBattlePassData() {
