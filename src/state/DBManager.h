@@ -52,8 +52,13 @@ public:
     /// `isChange` keeps the stored world; otherwise the main world is entered.
     static void LoadGeneralData(bool isChange);
     static void SaveGeneralData();
-    /// Stores the event's score, and sums the pass's points again.
+    /// Stores the event's score, and sums the pass's points again: those of the events of this month in worlds 2
+    /// and 3.
     static void LoadBattlePassScore();
+    /// When a new event begins in the current world: keeps the last one's score for the pass.
+    static void BankActivityScore();
+    /// With the pass's month.
+    static void ClearEarlierActivityScores();
     static void ClearBattlePassData();
     /// The pass's claim records: the stored ones, or else new ones.
     static void LoadBattlePassRewardData();

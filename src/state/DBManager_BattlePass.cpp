@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <string>
+
 #include "engine/storage/Preferences.h"
 #include "state/storage/Storage.h"
 
@@ -8,6 +11,12 @@ constexpr char kClaimsKey[] = "BattlePassRewardData";
 constexpr char kFreeClaims[] = "NormalBattlePassRewardData";
 constexpr char kPaidClaims[] = "PayBattlePassRewardData";
 constexpr char kMultipleKey[] = "battlePassMultiple";
+/// Followed by the world: the month's points of that world's earlier events.
+constexpr char kEarlierScoreKey[] = "ActivityScoreEarlier";
+/// The worlds whose event scores are the pass's points.
+constexpr int kPassWorlds[] = {2, 3};
+
+std::string EarlierScoreKey(int world) { return kEarlierScoreKey + std::to_string(world); }
 
 void LevelForm(Fields& fields, BattlePassConfigs& row) {
     fields("PassLv", row.passLV);
@@ -89,7 +98,25 @@ void DBManager::LoadBattlePassScore() {
     GameState& state = GameDataUtils;
     state.activityScore1 = ReadStoredInt("ActivityScore2", state.activityScore1, kCount);
     state.activityScore2 = ReadStoredInt("ActivityScore3", state.activityScore2, kCount);
-    state.userBattlePass.AllScore = static_cast<float>(state.activityScore1) + static_cast<float>(state.activityScore2);
+    float earlier = 0;
+    for (const int world : kPassWorlds) earlier += static_cast<float>(ReadStoredInt(EarlierScoreKey(world), 0, kCount));
+    state.userBattlePass.AllScore =
+        static_cast<float>(state.activityScore1) + static_cast<float>(state.activityScore2) + earlier;
+}
+
+// The score and the banked points move in one frame, and so in one commit: a second call banks nothing.
+void DBManager::BankActivityScore() {
+    if (std::ranges::find(kPassWorlds, GameDataUtils.CurrentWorld) == std::end(kPassWorlds)) return;
+    const std::string key = WorldKey("ActivityScore");
+    const int score = ReadStoredInt(key, 0, kCount);
+    if (score <= 0) return;
+    const std::string earlier = EarlierScoreKey(GameDataUtils.CurrentWorld);
+    Preferences::SetInt(earlier, std::min(ReadStoredInt(earlier, 0, kCount) + score, static_cast<int>(kCount.max)));
+    Preferences::SetInt(key, 0);
+}
+
+void DBManager::ClearEarlierActivityScores() {
+    for (const int world : kPassWorlds) Preferences::DeleteKey(EarlierScoreKey(world));
 }
 
 void DBManager::ClearBattlePassData() {

@@ -156,6 +156,7 @@ void StartEventAfresh(GameState& state) {
     state.isPurchaseSeniorProductionLine = true;
     state.rankAINameDIC.clear();
     state.playerScore = -1;
+    DBManager::BankActivityScore();
     state.reducePosCount = 0;
     state.missionStateDict.clear();
 }

@@ -2,6 +2,7 @@
 #include "events/missions/MissionController.h"
 #include "events/missions/ScoreTrack.h"
 #include "events/pass/BattlePass.h"
+#include "state/DBManager.h"
 #include "support/EventGame.h"
 #include "support/Stages.h"
 
@@ -165,6 +166,15 @@ TEST(EventJourney, AWorldThatComesRoundAgainIsFresh) {
     game.Wait(2);
     ExpectFreshWorld();
     EXPECT_EQ(GameDataUtils.m_ProductionData[1].Price, firstPrice);
+
+    EXPECT_EQ(GameDataUtils.userBattlePass.AllScore, 500.0f) << "the month's pass keeps the first event's points";
+    GameDataUtils.playerScore = 30;
+    DBManager::LoadBattlePassScore();
+    EXPECT_EQ(GameDataUtils.userBattlePass.AllScore, 530.0f);
+    game.Restart(60);
+    game.CloseDownTo(kHome);
+    EXPECT_EQ(GameDataUtils.playerScore, 30);
+    EXPECT_EQ(GameDataUtils.userBattlePass.AllScore, 530.0f);
 }
 
 }  // namespace

@@ -137,6 +137,18 @@ TEST_F(EventMissions, FinishesAtItsGoalWhileTheEventRuns) {
     EXPECT_FALSE(game.Visible("MissionButton/Redpoint"));
 }
 
+TEST_F(EventMissions, ThePanelTellsTheTimeLeftAndThenThatTheEventIsOver) {
+    Resume({});
+    game.Press("MissionButton");
+    game.Wait(1.1f);
+    EXPECT_TRUE(game.TextOf("PanelInfo/RemainTimeText").starts_with("Ends in 2D "))
+        << game.TextOf("PanelInfo/RemainTimeText");
+    game.Away(3 * EventGame::kDay);
+    game.Wait(1.1f);
+    ASSERT_EQ(game.Top(), "UI_ActivityInTheEndPanel_Mono");
+    EXPECT_EQ(game.TextOf("PanelInfo/RemainTimeText"), "That's a wrap!");
+}
+
 TEST_F(EventMissions, AReloadReplacesOutgrownMissionsInTheirSlotsAndRepeatsNone) {
     GameDataUtils.playerScore = kSecondTier;
     for (int round = 0; round < 20; ++round) {
@@ -149,6 +161,25 @@ TEST_F(EventMissions, AReloadReplacesOutgrownMissionsInTheirSlotsAndRepeatsNone)
         EXPECT_EQ(StateIn(2).progress, 7);
         EXPECT_GT(StateIn(3).ID, 10);
     }
+}
+
+TEST_F(EventMissions, AFinishedMissionOutlastsItsTierUntilItIsClaimed) {
+    GameDataUtils.playerScore = kSecondTier;
+    MissionState finished = Saved(2, Normal, 5'000'000);
+    finished.isFinish = true;
+    Resume({finished, Saved(3, Normal), Saved(11, Normal)});
+    ASSERT_EQ(Held().size(), 4u);
+    EXPECT_EQ(StateIn(0).ID, 2);
+    EXPECT_TRUE(StateIn(0).isFinish);
+    EXPECT_GT(StateIn(1).ID, 11);
+    EXPECT_EQ(StateIn(2).ID, 11);
+
+    const int diamonds = GameDataUtils.m_CurrentDiamondNum;
+    game.Press("MissionButton");
+    game.Press("Mission0/AwardButton");
+    EXPECT_EQ(GameDataUtils.m_CurrentDiamondNum, diamonds + 3);
+    EXPECT_EQ(GameDataUtils.playerScore, kSecondTier + 10);
+    EXPECT_GT(StateIn(0).ID, 11);
 }
 
 TEST_F(EventMissions, ADamagedSaveStillGivesAFullAndSoundSet) {

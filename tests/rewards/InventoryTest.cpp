@@ -78,6 +78,20 @@ TEST_F(Inventory, TheTwoVideoRowsCoolDownSideBySideAndTheDailyLimitHolds) {
     EXPECT_EQ(game.TextOf("PropsAdsItem/BG/Button"), "Come back tomorrow");
 }
 
+TEST_F(Inventory, TheButtonCountsTheVideoJumpOnlyWhileOneIsDue) {
+    GameDataUtils.isFirstReachLine5 = 0;
+    OpenWith({{"TJ-1h", 0}});
+    Press("BG/CloseBtn");
+    EXPECT_EQ(game.TextOf("PropsBtn/CountBG/CountText"), "2");
+    for (const auto& [watched, cooldown] : {std::pair{GameDataUtils.propsAds.MaxAdsCountOneDay, -1}, {0, 600}}) {
+        GameDataUtils.propsAdsWatchNum = watched;
+        GameDataUtils.propsAdsCD = cooldown;
+        game.GoToWorld(GameDataUtils.CurrentWorld == 0 ? 1 : 0);
+        game.Wait(1.1f);
+        EXPECT_EQ(game.TextOf("PropsBtn/CountBG/CountText"), "1") << watched;
+    }
+}
+
 TEST_F(Inventory, AVideoRowsCooldownEndsOnTimeInAnyWorldAndAcrossARestart) {
     const int cooldown = GameDataUtils.propsAds.CD;
     OpenWith({{"TJ-1h", 0}});

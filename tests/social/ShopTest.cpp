@@ -7,6 +7,7 @@
 #include "host/DesktopHost.h"
 #include "platform/sdk/SDKSupervisorDemo.h"
 #include "production/rules/LineOffers.h"
+#include "social/shop/BannerContoller.h"
 #include "social/shop/RandomScreenAdsPanel.h"
 #include "social/shop/UIGetDiamondPanel.h"
 #include "social/shop/UI_CommonPack_Mono.h"
@@ -80,7 +81,22 @@ TEST(DiamondShop, CarouselTurnsFollowsSwipesAndEndsWithThePanel) {
 
     Game().CloseCurrentPanelNotAnim();
     Game().UpdateScrollContent();
-    EXPECT_FALSE(Scheduler().IsPending("AutoMoveBanner"));
+    EXPECT_FALSE(Scheduler().IsPending(list->GetNode()->Get<BannerContoller>()->AutoMoveKey()));
+}
+
+TEST(DiamondShop, ItsCarouselLeavesTheFlyingBonusOnesTurning) {
+    HeadlessGame game;
+    Game().OpenUIUFOADSPanel(1000, {});
+    game.Wait(0.5f);
+    const Ref<LoopList> bonus = game.Require("UI_UFOAdsPanel/bg/HorizontalScroll_Infinity")->Get<LoopList>();
+    Game().OpenDiamondShopPanel();
+    game.Wait(0.5f);
+    Game().CloseCurrentPanel();
+    game.Wait(1);
+    ASSERT_EQ(game.Top(), "UI_UFOAdsPanel");
+    const int shown = bonus->GetCurrentIndex();
+    game.Wait(5.5f);
+    EXPECT_NE(bonus->GetCurrentIndex(), shown);
 }
 
 TEST(DiamondShop, StarterPackIsSoldOnceAndLeavesTheBanner) {
@@ -90,8 +106,13 @@ TEST(DiamondShop, StarterPackIsSoldOnceAndLeavesTheBanner) {
     game.RunFrames(20);
     EXPECT_EQ(Banner(game), "page 0");
     const int diamonds = Diamonds();
-    const BigInteger money = GameDataUtils.m_CurrentMoney + MapRoot::CaculateBoosterReward(864000);
     const Ref<Button> page = game.Require("Page1")->Get<Button>();
+    const Vec2 middle = game.PointOf(*page->GetNode());
+    for (const float swipe : {-200.0f, 200.0f}) game.Drag(middle, middle + Vec2{swipe, 0}, 0.1f);
+    game.Wait(0.5f);
+    EXPECT_EQ(Diamonds(), diamonds) << "a swipe across the only page is no tap";
+    EXPECT_EQ(Banner(game), "page 0");
+    const BigInteger money = GameDataUtils.m_CurrentMoney + MapRoot::CaculateBoosterReward(864000);
 
     page->Click();
     page->Click();

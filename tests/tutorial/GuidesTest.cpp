@@ -5,6 +5,7 @@
 #include "engine/scene/Camera.h"
 #include "engine/ui/Text.h"
 #include "game/controller/GameController.h"
+#include "rewards/boosters/UIBoosterPanel.h"
 #include "state/GameDataUtils.h"
 #include "support/HeadlessGame.h"
 #include "support/Stages.h"
@@ -276,6 +277,17 @@ TEST(Tutorial, AStepWithoutAFinishClipStillEnds) {
     Try(game, {"GoldTicketsButton"});
     EXPECT_EQ(Guides::Follow(game), 1);
     EXPECT_FALSE(Game().IsGuideRunning());
+}
+
+TEST(Tutorial, TheChestGuidePassesOverTheCardWhenNothingWaitsToBeWorn) {
+    HeadlessGame game(Before(chest, 2));
+    GameDataUtils.PermanentPropsList.clear();
+    Try(game, {"btnPropeller", "btnAsset"});
+    ASSERT_TRUE(game.WaitFor(Guides::IsShowing, 2));
+    EXPECT_EQ(Step(chest), 4);
+    EXPECT_EQ(Game().playerGuideController->Spotlight()->targetRect(), Game().boosterPanel->BtnTreasureGuideRect);
+    EXPECT_EQ(Guides::Follow(game), 1);
+    EXPECT_EQ(Step(chest), 5);
 }
 
 TEST(Tutorial, TheMainWorldsGuidesDoNotRunUnderground) {

@@ -242,7 +242,7 @@ void MissionController::GetAllMission() {
 }
 
 // Every saved mission is taken up before the first draw, so that no draw repeats one. Whatever the save lacks, or holds
-// and the player's tier does not, leaves a vacant slot.
+// and the player's tier does not, leaves a vacant slot; a finished mission waits for its claim whatever its tier.
 void MissionController::HandleOlderPlayerMission() {
     std::vector<MissionState> normal;
     std::optional<MissionState> pay;
@@ -268,12 +268,21 @@ bool MissionController::Resume(const MissionState& saved) {
     const std::string& kind = saved.missionType;
     if (!JsonData_Mission_RankDic.contains(kind) || (kind == MissionType::Special && HoldsSpecial())) return false;
     CheckPlayerRank(kind);
-    const std::optional<JsonData_Mission> mission = GetAppointSingleMission(kind, saved.ID);
+    std::optional<JsonData_Mission> mission = GetAppointSingleMission(kind, saved.ID);
+    if (!mission && saved.isFinish) mission = FindInAnyTier(kind, saved.ID);
     if (!mission) return false;
     currentMissionList.push_back(*mission);
     MissionState& state = GameDataUtils.missionStateDict[KeyOf(*mission)] = saved;
     state.progress = std::max(state.progress, {0});
     return true;
+}
+
+std::optional<JsonData_Mission> MissionController::FindInAnyTier(const std::string& kind, int questId) {
+    for (const Rows& tier : JsonData_Mission_RankDic[kind]) {
+        const auto found = std::ranges::find(tier, questId, &JsonData_Mission::questId);
+        if (found != tier.end()) return *found;
+    }
+    return std::nullopt;
 }
 
 void MissionController::PutStatesInSlotOrder() const {

@@ -71,9 +71,11 @@ private:
 
     void GetAllMission();
     void HandleOlderPlayerMission();
-    /// Takes up a saved mission, if the player's tier still has it.
+    /// Takes up a saved mission, if the player's tier still has it or it is finished.
     bool Resume(const MissionState& saved);
     std::optional<JsonData_Mission> GetAppointSingleMission(const std::string& kind, int questId);
+    /// The row, from whichever tier of the kind holds it. The pools stay as they are.
+    std::optional<JsonData_Mission> FindInAnyTier(const std::string& kind, int questId);
     void PutStatesInSlotOrder() const;
 
     bool IsTracking() const;

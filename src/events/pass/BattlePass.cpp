@@ -50,6 +50,7 @@ void ClearScore() {
     for (const char* key : {"ActivityScore2", "ActivityScore3"}) {
         if (Preferences::HasKey(key)) Preferences::SetInt(key, 0);
     }
+    DBManager::ClearEarlierActivityScores();
     Preferences::DeleteKey("BattlePassRewardData");
     DBManager::LoadBattlePassRewardData();
 }

@@ -285,7 +285,9 @@ bool ActivityController::GetActivityOpenFactor() const {
 std::string ActivityController::GetRemainTimeStr() const { return DurationText(ActivityRemainTime()); }
 
 std::string ActivityController::GetRamainTime() const {
-    return Strings::Format(GameDataUtils.GetUnitLanguageStr("countDownText_event"), GetRemainTimeStr());
+    const std::string left = GetRemainTimeStr();
+    if (left.empty()) return GameDataUtils.GetUnitLanguageStr("top_eventEnd");
+    return Strings::Format(GameDataUtils.GetUnitLanguageStr("countDownText_event"), left);
 }
 
 std::optional<int64_t> ActivityController::SecondsToWait() const {

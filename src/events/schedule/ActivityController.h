@@ -49,7 +49,8 @@ public:
     /// An event is running, and this world has earned enough to show its entrance.
     bool GetActivityOpenFactor() const;
 
-    /// The time left as "2D 3H", "3H 4M", "4M 5S" or "5S", and the same inside a sentence.
+    /// The time left as "2D 3H", "3H 4M", "4M 5S" or "5S", and the same inside a sentence. Once none is left, the first
+    /// is empty and the sentence says that the event is over.
     std::string GetRemainTimeStr() const;
     std::string GetRamainTime() const;
     /// The time until the next event inside a sentence, and bare. Empty while the first one waits for the player.

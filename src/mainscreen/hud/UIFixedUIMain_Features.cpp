@@ -42,9 +42,15 @@ void KeepPlaying(const Ref<Player>& player, bool playing) {
     if (!player->IsPlaying()) player->Play();
 }
 
+/// The inventory's video row last found a video, and neither its daily limit nor its cooldown holds it back.
+bool VideoJumpIsDue() {
+    const GameState& data = GameDataUtils;
+    return data.haveAds && data.propsAdsWatchNum < data.propsAds.MaxAdsCountOneDay && data.propsAdsCD < 0;
+}
+
 /// Outside the main world only time jumps can be used.
 int CountUsableProps() {
-    int64_t count = GameDataUtils.isFirstReachLine5 != 1 && GameDataUtils.haveAds ? 1 : 0;
+    int64_t count = GameDataUtils.isFirstReachLine5 != 1 && VideoJumpIsDue() ? 1 : 0;
     for (const ConsumableProps& prop : GameDataUtils.ConsumablePropsDir) {
         const PropsConfigs* config = GameDataUtils.PropsConfigsDir.Find(prop.StrId);
         if (GameDataUtils.IsMainWorld() || (config && config->BuffType == "timeJump"))

@@ -32,10 +32,12 @@ void BannerContoller::Init(const BannerPages& isShowArray) {
     Find("CurrentPoint")->SetActive(isOpenAutoMove);
     m_List->RefillCells(m_List->GetCurrentIndex());
     UpdateCellContent(isShowArray);
-    if (isOpenAutoMove) Scheduler().Loop({this, &BannerContoller::AutoMoveBanner}, kPageSeconds, kAutoMoveKey);
+    if (isOpenAutoMove) Scheduler().Loop({this, &BannerContoller::AutoMoveBanner}, kPageSeconds, AutoMoveKey());
 }
 
-void BannerContoller::StopAutoMove() { Scheduler().UnScheduleAll(kAutoMoveKey); }
+void BannerContoller::StopAutoMove() const { Scheduler().UnScheduleAll(AutoMoveKey()); }
+
+std::string BannerContoller::AutoMoveKey() const { return std::string(kAutoMoveKey) + " " + m_Node->Path(); }
 
 void BannerContoller::AutoMoveBanner() { SrollToCell(m_List->GetCurrentIndex() + 1); }
 

@@ -1,6 +1,7 @@
 #include "game/controller/GameController.h"
 #include "mainscreen/hud/UIFixedUIMain.h"
 #include "rewards/boosters/UIBoosterPanel.h"
+#include "rewards/equipment/EquipmentRules.h"
 #include "rewards/equipment/UIAssetsTipsPanel.h"
 #include "state/GameDataUtils.h"
 #include "tutorial/PlayerGuideController.h"
@@ -68,7 +69,12 @@ void PlayerGuideController::NewGuideStep24Chest() {
     AwaitTapOnClear([this] { AdvanceAndContinue(); });
 }
 
+// A chest that only added pieces to what is worn leaves no card to show: the guide goes on to the chests' tab.
 void PlayerGuideController::NewGuideStep25Chest() {
+    if (EquipmentRules::Collection(EquipmentRules::SortOrder::ByEffect).empty()) {
+        Advance();
+        return AdvanceAndContinue();
+    }
     SetBusy(true);
     Say("chest_2", "GuideTips30");
     const auto choose = [this] {

@@ -26,6 +26,7 @@ struct Layout {
 };
 constexpr Layout kWithBanners{0, {996.1f, 1087}, 233.2f, 95};
 constexpr Layout kWithoutBanners{121.9f, {996.1f, 843.1f}, 165, 26.8f};
+constexpr char kCarousel[] = "bg/HorizontalScroll_Infinity";
 
 void Pay(const BigInteger& reward, Vec2 labelPosition) {
     GameController::PlaySound("sfx_UFOWin");
@@ -65,7 +66,7 @@ void UIUFOADSPanel::InitContentData() {
     watchAdsBtn->GetNode()->SetAnchoredPosition({0, layout.buttonY});
     Find("bg/txtPlain")->SetActive(!hasBanner);
     Find("bg/AdsRoot")->SetActive(hasBanner);
-    Find<BannerContoller>("bg/HorizontalScroll_Infinity")->Init(banners);
+    Find<BannerContoller>(kCarousel)->Init(banners);
 }
 
 void UIUFOADSPanel::loopCheckOUIUFOADSPanelAdsBtn() {
@@ -116,6 +117,6 @@ void UIUFOADSPanel::ClosePanel() {
 
 void UIUFOADSPanel::OnExitMoveType() {
     Scheduler().UnScheduleAll(kVideoCheckKey);
-    BannerContoller::StopAutoMove();
+    Find<BannerContoller>(kCarousel)->StopAutoMove();
     AnimatedView::OnExitMoveType();
 }
