@@ -66,6 +66,9 @@ struct Insets {
 };
 
 /// A colour with straight alpha, each channel from 0 to 1.
+/// How bright a colour looks, from 0 to as much as its brightest channel can be.
+constexpr float Luminance(float red, float green, float blue) { return 0.3f * red + 0.59f * green + 0.11f * blue; }
+
 struct Color {
     float r = 1;
     float g = 1;

@@ -11,21 +11,12 @@ namespace {
 
 /// Pictures are rasterised for the window's scale times a power of two, and are magnified by up to this much.
 constexpr float kMaxMagnification = 1.25f;
-constexpr int kMaxDetailLevel = 3;
+constexpr int kMaxDetailLevel = Renderer::kMaxDetailLevel;
 /// Glyphs and small sprites are rasterised larger than they show, which keeps them crisp between pixels.
 constexpr float kOversampling = 1.4f;
 constexpr float kSmallSpritePixels = 110;
 constexpr int kMaxGlyphPixels = 256;
 constexpr uint64_t kGlyphKey = uint64_t{1} << 63;
-
-float Luminance(float red, float green, float blue) { return 0.3f * red + 0.59f * green + 0.11f * blue; }
-
-void MakeGrey(Bitmap& bitmap) {
-    for (size_t i = 0; i < bitmap.pixels.size(); i += 4) {
-        uint8_t* pixel = &bitmap.pixels[i];
-        std::fill_n(pixel, 3, static_cast<uint8_t>(Luminance(pixel[0], pixel[1], pixel[2])));
-    }
-}
 
 }  // namespace
 
@@ -49,19 +40,11 @@ Color Painter::Shade(Color color) const {
     return color.WithAlpha(color.a * m_Alpha);
 }
 
-const AtlasRegion& Painter::RegionOf(const Sprite& sprite, float spriteScale) const {
-    Atlas& atlas = m_Renderer.GetAtlas();
+const AtlasRegion* Painter::RegionOf(const Sprite& sprite, float spriteScale) const {
     const Vec2 size = sprite.Size();
     const float longest = std::max({size.x, size.y, 1.0f});
     const bool isSmall = longest * m_Renderer.PixelScale() < kSmallSpritePixels;
-    const int level = DetailLevel(spriteScale * (isSmall ? kOversampling : 1));
-    const Atlas::Key key(sprite.Id(), (level + kMaxDetailLevel) * 2 + m_Grey);
-    if (const AtlasRegion* region = atlas.Find(key)) return *region;
-
-    const float scale = std::min(std::ldexp(m_Renderer.PixelScale(), level), Atlas::kMaxSide / longest);
-    Bitmap bitmap = sprite.Rasterize(scale);
-    if (m_Grey) MakeGrey(bitmap);
-    return atlas.Add(key, bitmap, size * scale);
+    return m_Renderer.PictureOf(sprite, DetailLevel(spriteScale * (isSmall ? kOversampling : 1)), m_Grey);
 }
 
 void Painter::DrawQuad(const AtlasRegion* region, const Rect& rect, Color color, const Rect& uv) const {
@@ -78,7 +61,7 @@ void Painter::DrawSprite(const Sprite& sprite, const Rect& rect, Color color) co
     const Vec2 size = sprite.Size();
     if (size.x <= 0 || size.y <= 0) return;
     const float stretch = std::sqrt(std::abs(rect.Width() / size.x * rect.Height() / size.y));
-    DrawQuad(&RegionOf(sprite, stretch), rect, color);
+    if (const AtlasRegion* region = RegionOf(sprite, stretch)) DrawQuad(region, rect, color);
 }
 
 void Painter::DrawSliced(const Sprite& sprite, const Rect& rect, Color color, float borderScale) const {
@@ -97,19 +80,21 @@ void Painter::DrawSliced(const Sprite& sprite, const Rect& rect, Color color, fl
     const std::array<Vec2, 4> cuts{rect.min, rect.min + low * borderScale, rect.max - high * borderScale, rect.max};
     const std::array<Vec2, 4> uv{Vec2{0, 0}, Vec2{low.x / size.x, low.y / size.y},
                                  Vec2{1 - high.x / size.x, 1 - high.y / size.y}, Vec2{1, 1}};
-    const AtlasRegion& region = RegionOf(sprite, borderScale);
+    const AtlasRegion* region = RegionOf(sprite, borderScale);
+    if (!region) return;
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 3; ++column) {
             const Rect piece{{cuts[column].x, cuts[row].y}, {cuts[column + 1].x, cuts[row + 1].y}};
             if (piece.Width() <= 0 || piece.Height() <= 0) continue;
-            DrawQuad(&region, piece, color, {{uv[column].x, uv[row].y}, {uv[column + 1].x, uv[row + 1].y}});
+            DrawQuad(region, piece, color, {{uv[column].x, uv[row].y}, {uv[column + 1].x, uv[row + 1].y}});
         }
     }
 }
 
 void Painter::DrawMesh(const Sprite& sprite, std::span<const Vertex> vertices, std::span<const int> indices,
                        float spriteScale) const {
-    const AtlasRegion* region = sprite ? &RegionOf(sprite, spriteScale) : nullptr;
+    const AtlasRegion* region = sprite ? RegionOf(sprite, spriteScale) : nullptr;
+    if (sprite && !region) return;
     const auto corner = [&](size_t at) {
         const Vertex& vertex = vertices[indices[at]];
         return Vertex{m_ToPixels(vertex.position), {Clamp01(vertex.uv.x), Clamp01(vertex.uv.y)}, Shade(vertex.color)};
