@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <latch>
 #include <thread>
 
@@ -89,8 +90,8 @@ struct Streaming : testing::Test {
     /// Draws frames until the sprite is there in full.
     const AtlasRegion* WaitFor(const Sprite& sprite) {
         for (const auto end = std::chrono::steady_clock::now() + kPatience; std::chrono::steady_clock::now() < end;) {
-            const AtlasRegion* region = renderer.PictureOf(sprite, 0, false);
-            if (region && WidthOf(*region) == sprite.Size().x) return region;
+            const AtlasRegion* region = &renderer.PictureOf(sprite, 0, false);
+            if (WidthOf(*region) == sprite.Size().x) return region;
             renderer.DrawScene();
             std::this_thread::sleep_for(1ms);
         }
@@ -100,24 +101,23 @@ struct Streaming : testing::Test {
 
 TEST_F(Streaming, ALargePictureHasASmallerOneInItsPlaceUntilItIsReady) {
     const Sprite large = Sprite::FromBitmap(Square(1024));
-    const AtlasRegion* standIn = renderer.PictureOf(large, 0, false);
-    ASSERT_TRUE(standIn);
-    EXPECT_EQ(WidthOf(*standIn), 256);
+    EXPECT_EQ(WidthOf(renderer.PictureOf(large, 0, false)), 256);
     EXPECT_TRUE(WaitFor(large));
 
     BitmapDevice other(108, 192);
     Renderer capture(other);
     capture.SetViewport({{}, {1080, 1920}});
-    EXPECT_EQ(WidthOf(*capture.PictureOf(large, 0, false)), 1024);
+    EXPECT_EQ(WidthOf(capture.PictureOf(large, 0, false)), 1024);
 }
 
-TEST_F(Streaming, AFrameSpendsOnlyItsShareOnRasterising) {
+TEST_F(Streaming, OnceAFrameHasSpentItsShareSmallerPicturesStandIn) {
     std::vector<Sprite> sprites;
     while (sprites.size() < 10'000) {
         sprites.push_back(Sprite::FromBitmap(Square(250)));
-        if (!renderer.PictureOf(sprites.back(), 0, false)) break;
+        if (WidthOf(renderer.PictureOf(sprites.back(), 0, false)) < 250) break;
     }
     ASSERT_LT(sprites.size(), 10'000u);
+    EXPECT_LE(std::pow(WidthOf(renderer.PictureOf(sprites.back(), 0, false)), 2), 64 * 64);
     EXPECT_TRUE(WaitFor(sprites.back()));
 }
 

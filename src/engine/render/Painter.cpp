@@ -40,7 +40,7 @@ Color Painter::Shade(Color color) const {
     return color.WithAlpha(color.a * m_Alpha);
 }
 
-const AtlasRegion* Painter::RegionOf(const Sprite& sprite, float spriteScale) const {
+const AtlasRegion& Painter::RegionOf(const Sprite& sprite, float spriteScale) const {
     const Vec2 size = sprite.Size();
     const float longest = std::max({size.x, size.y, 1.0f});
     const bool isSmall = longest * m_Renderer.PixelScale() < kSmallSpritePixels;
@@ -61,7 +61,7 @@ void Painter::DrawSprite(const Sprite& sprite, const Rect& rect, Color color) co
     const Vec2 size = sprite.Size();
     if (size.x <= 0 || size.y <= 0) return;
     const float stretch = std::sqrt(std::abs(rect.Width() / size.x * rect.Height() / size.y));
-    if (const AtlasRegion* region = RegionOf(sprite, stretch)) DrawQuad(region, rect, color);
+    DrawQuad(&RegionOf(sprite, stretch), rect, color);
 }
 
 void Painter::DrawSliced(const Sprite& sprite, const Rect& rect, Color color, float borderScale) const {
@@ -80,21 +80,19 @@ void Painter::DrawSliced(const Sprite& sprite, const Rect& rect, Color color, fl
     const std::array<Vec2, 4> cuts{rect.min, rect.min + low * borderScale, rect.max - high * borderScale, rect.max};
     const std::array<Vec2, 4> uv{Vec2{0, 0}, Vec2{low.x / size.x, low.y / size.y},
                                  Vec2{1 - high.x / size.x, 1 - high.y / size.y}, Vec2{1, 1}};
-    const AtlasRegion* region = RegionOf(sprite, borderScale);
-    if (!region) return;
+    const AtlasRegion& region = RegionOf(sprite, borderScale);
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 3; ++column) {
             const Rect piece{{cuts[column].x, cuts[row].y}, {cuts[column + 1].x, cuts[row + 1].y}};
             if (piece.Width() <= 0 || piece.Height() <= 0) continue;
-            DrawQuad(region, piece, color, {{uv[column].x, uv[row].y}, {uv[column + 1].x, uv[row + 1].y}});
+            DrawQuad(&region, piece, color, {{uv[column].x, uv[row].y}, {uv[column + 1].x, uv[row + 1].y}});
         }
     }
 }
 
 void Painter::DrawMesh(const Sprite& sprite, std::span<const Vertex> vertices, std::span<const int> indices,
                        float spriteScale) const {
-    const AtlasRegion* region = sprite ? RegionOf(sprite, spriteScale) : nullptr;
-    if (sprite && !region) return;
+    const AtlasRegion* region = sprite ? &RegionOf(sprite, spriteScale) : nullptr;
     const auto corner = [&](size_t at) {
         const Vertex& vertex = vertices[indices[at]];
         return Vertex{m_ToPixels(vertex.position), {Clamp01(vertex.uv.x), Clamp01(vertex.uv.y)}, Shade(vertex.color)};

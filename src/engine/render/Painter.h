@@ -44,8 +44,7 @@ public:
     void DrawGlyph(const Glyph& glyph, Vec2 pen, float fontSize, Color color, float outline = 0) const;
 
 private:
-    /// Null while the picture is not ready.
-    const AtlasRegion* RegionOf(const Sprite& sprite, float spriteScale) const;
+    const AtlasRegion& RegionOf(const Sprite& sprite, float spriteScale) const;
     int DetailLevel(float magnification) const;
     void DrawQuad(const AtlasRegion* region, const Rect& rect, Color color, const Rect& uv = {{0, 0}, {1, 1}}) const;
     Color Shade(Color color) const;

@@ -20,8 +20,10 @@ constexpr int kPictureThreads = 2;
 /// The largest picture that a streaming renderer rasterises in a frame, a few milliseconds of work at most. A larger
 /// one is rasterised on another thread.
 constexpr float kMostPixelsInFrame = 256 * 256;
-/// What a streaming renderer spends of a frame on rasterising.
+/// What a streaming renderer spends of a frame on rasterising, after which it rasterises in full only pictures of this
+/// many pixels, which cost little more than parsing.
 constexpr std::chrono::milliseconds kRasterizingInFrame{8};
+constexpr float kFewPixels = 64 * 64;
 
 Atlas::Key KeyOf(const Sprite& sprite, int level, bool grey) {
     return {sprite.Id(), (level + Renderer::kMaxDetailLevel) * 2 + grey};
@@ -82,22 +84,21 @@ void Renderer::DrawScene() {
     m_Atlas.EndFrame();
 }
 
-const AtlasRegion* Renderer::PictureOf(const Sprite& sprite, int level, bool grey) {
+const AtlasRegion& Renderer::PictureOf(const Sprite& sprite, int level, bool grey) {
     const Atlas::Key key = KeyOf(sprite, level, grey);
-    if (const AtlasRegion* region = m_Atlas.Find(key)) return region;
-    if (!m_Pictures) return &Rasterized(sprite, level, grey);
+    if (const AtlasRegion* region = m_Atlas.Find(key)) return *region;
+    if (!m_Pictures) return Rasterized(sprite, level, grey);
 
     const auto pixels = [&](int at) { return sprite.Size().x * sprite.Size().y * std::pow(ScaleOf(sprite, at), 2.0f); };
-    const bool mayRasterize = m_Rasterizing < kRasterizingInFrame;
-    if (mayRasterize && pixels(level) <= kMostPixelsInFrame) return &Rasterized(sprite, level, grey);
+    const float most = m_Rasterizing < kRasterizingInFrame ? kMostPixelsInFrame : kFewPixels;
+    if (pixels(level) <= most) return Rasterized(sprite, level, grey);
     const float scale = ScaleOf(sprite, level);
     m_Pictures->Ask(
         key, [sprite, scale, grey] { return Draw(sprite, scale, grey); }, sprite.Size() * scale);
-    if (const AtlasRegion* standIn = StandIn(sprite, level, grey)) return standIn;
-    if (!mayRasterize) return nullptr;
+    if (const AtlasRegion* standIn = StandIn(sprite, level, grey)) return *standIn;
     int lower = level;
-    while (lower > -kMaxDetailLevel && pixels(lower) > kMostPixelsInFrame) --lower;
-    return &Rasterized(sprite, lower, grey);
+    while (lower > -kMaxDetailLevel && pixels(lower) > most) --lower;
+    return Rasterized(sprite, lower, grey);
 }
 
 const AtlasRegion& Renderer::Rasterized(const Sprite& sprite, int level, bool grey) {

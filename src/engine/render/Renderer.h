@@ -17,9 +17,8 @@ public:
 
     /// A renderer that `streams` rasterises large pictures on other threads, and spends only a few milliseconds of
     /// each frame on the others, so that no frame waits for its pictures. Until a picture is ready, another detail
-    /// level of it stands in: one that the atlas holds, or else a small one rasterised at once. Once the frame's
-    /// milliseconds are spent, a picture with nothing to stand in for it is left out until the next frames. One that
-    /// does not stream draws every picture in full at once, as a screen capture must.
+    /// level of it stands in: one that the atlas holds, or else a small one rasterised at once. One that does not
+    /// stream draws every picture in full at once, as a screen capture must.
     explicit Renderer(RenderDevice& device, bool streams = false);
 
     /// The pixels, counted from the top left, that show the 1080 x 1920 screen.
@@ -33,8 +32,8 @@ public:
     /// Pixels to one canvas unit.
     float PixelScale() const { return m_Viewport.Height() / 1920; }
     Batcher& GetBatcher() { return m_Batcher; }
-    /// The sprite at a detail level, or what stands in for it; null when nothing does yet.
-    const AtlasRegion* PictureOf(const Sprite& sprite, int level, bool grey);
+    /// The sprite at a detail level, or what stands in for it.
+    const AtlasRegion& PictureOf(const Sprite& sprite, int level, bool grey);
 
 private:
     const AtlasRegion& Rasterized(const Sprite& sprite, int level, bool grey);
