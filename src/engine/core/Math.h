@@ -65,10 +65,10 @@ struct Insets {
     bool operator==(const Insets&) const = default;
 };
 
-/// A colour with straight alpha, each channel from 0 to 1.
 /// How bright a colour looks, from 0 to as much as its brightest channel can be.
 constexpr float Luminance(float red, float green, float blue) { return 0.3f * red + 0.59f * green + 0.11f * blue; }
 
+/// A colour with straight alpha, each channel from 0 to 1.
 struct Color {
     float r = 1;
     float g = 1;

@@ -11,8 +11,7 @@ PictureQueue::PictureQueue(int threads) {
 void PictureQueue::Ask(const Atlas::Key& key, Draw draw, Vec2 extent) {
     {
         const std::scoped_lock lock(m_Mutex);
-        const auto [open, isNew] = m_Open.insert_or_assign(key, m_Questions++);
-        if (!isNew) return;
+        if (!m_Open.insert_or_assign(key, m_Questions++).second) return;
         m_Work.push_back({key, std::move(draw), extent});
     }
     m_Waiting.notify_one();
@@ -28,7 +27,11 @@ std::vector<PictureQueue::Picture> PictureQueue::TakeReady() {
         if (asked) taken.push_back(std::move(picture));
     }
     m_Ready.clear();
-    std::erase_if(m_Work, [&](const Work& work) { return !isAsked(work.key) && m_Open.erase(work.key); });
+    std::erase_if(m_Work, [&](const Work& work) {
+        if (isAsked(work.key)) return false;
+        m_Open.erase(work.key);
+        return true;
+    });
     m_FirstQuestion = m_Questions;
     return taken;
 }
