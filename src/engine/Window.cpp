@@ -78,7 +78,7 @@ Window::Window(Options options) : m_Options(std::move(options)) {
     SDL_StopTextInput();
     if (!m_Options.icon.empty()) SetIcon(m_Window, Sprite::Load(m_Options.icon));
     m_Device = std::make_unique<WindowDevice>(m_Window);
-    m_Renderer = std::make_unique<Renderer>(*m_Device);
+    m_Renderer = std::make_unique<Renderer>(*m_Device, true);
     Audio::Open();
 }
 

@@ -65,6 +65,9 @@ struct Insets {
     bool operator==(const Insets&) const = default;
 };
 
+/// How bright a colour looks, from 0 to as much as its brightest channel can be.
+constexpr float Luminance(float red, float green, float blue) { return 0.3f * red + 0.59f * green + 0.11f * blue; }
+
 /// A colour with straight alpha, each channel from 0 to 1.
 struct Color {
     float r = 1;

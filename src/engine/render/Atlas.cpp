@@ -69,9 +69,11 @@ Rect SolidPart(const Bitmap& bitmap, Vec2 extent) {
 
 Atlas::Atlas(RenderDevice& device) : m_Device(device) { AddPage(); }
 
-const AtlasRegion* Atlas::Find(const Key& key) const {
+const AtlasRegion* Atlas::Find(const Key& key) {
     const auto found = m_Regions.find(key);
-    return found == m_Regions.end() ? nullptr : &found->second;
+    if (found == m_Regions.end()) return nullptr;
+    m_LastUse[found->second.page] = m_Frame;
+    return &found->second;
 }
 
 AtlasRegion& Atlas::Add(const Key& key, const Bitmap& bitmap, Vec2 extent) {
@@ -80,13 +82,14 @@ AtlasRegion& Atlas::Add(const Key& key, const Bitmap& bitmap, Vec2 extent) {
     m_Device.Upload(space.page, space.x, space.y, padded);
     const Vec2 topLeft{space.x + 1.0f, space.y + 1.0f};
     const Rect uv{(topLeft + Vec2{0, extent.y}) / kPageSize, (topLeft + Vec2{extent.x, 0}) / kPageSize};
+    m_LastUse[space.page] = m_Frame;
     return m_Regions[key] = {space.page, uv, SolidPart(bitmap, extent)};
 }
 
 void Atlas::Clear() {
     m_Regions.clear();
     m_Free.clear();
-    m_PageCount = 0;
+    m_LastUse.clear();
     m_Device.RemovePages();
     AddPage();
 }
@@ -95,7 +98,19 @@ void Atlas::AddPage() {
     m_Device.AddPage();
     m_Device.Upload(PageCount(), 0, 0,
                     {kWhiteSide, kWhiteSide, std::vector<uint8_t>(kWhiteSide * kWhiteSide * 4, 255)});
-    m_Free.push_back({m_PageCount++, 0, kWhiteSide, kPageSize, kPageSize - kWhiteSide});
+    m_LastUse.push_back(m_Frame);
+    AddSpace(PageCount() - 1);
+}
+
+void Atlas::AddSpace(int page) { m_Free.push_back({page, 0, kWhiteSide, kPageSize, kPageSize - kWhiteSide}); }
+
+bool Atlas::EmptyLeastUsedPage() {
+    const int page = static_cast<int>(std::ranges::min_element(m_LastUse) - m_LastUse.begin());
+    if (m_LastUse[page] == m_Frame) return false;
+    std::erase_if(m_Regions, [page](const auto& entry) { return entry.second.page == page; });
+    std::erase_if(m_Free, [page](const Space& space) { return space.page == page; });
+    AddSpace(page);
+    return true;
 }
 
 // The smallest space that fits is used, and what is left of it is cut in two so as to keep the larger piece whole.
@@ -106,7 +121,7 @@ Atlas::Space Atlas::Take(int width, int height) {
         if (best == m_Free.end() || space->width * space->height < best->width * best->height) best = space;
     }
     if (best == m_Free.end()) {
-        AddPage();
+        if (PageCount() < m_PageLimit || !EmptyLeastUsedPage()) AddPage();
         best = m_Free.end() - 1;
     }
     const Space taken = *best;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <map>
 #include <vector>
 
@@ -17,7 +18,9 @@ struct AtlasRegion {
     Rect box;
 };
 
-/// Packs pictures into the pages of a device and finds them again by key.
+/// Packs pictures into the pages of a device and finds them again by key. Once it holds as many pages as its limit, a
+/// new picture goes into the page that has gone unused the longest, which is emptied for it; a page that the current
+/// frame draws from is never emptied, so a frame that needs more pages than the limit gets them.
 class Atlas {
 public:
     /// The longest side that a picture may have.
@@ -30,10 +33,15 @@ public:
 
     explicit Atlas(RenderDevice& device);
 
-    const AtlasRegion* Find(const Key& key) const;
+    /// Counts the picture's page as used in this frame.
+    const AtlasRegion* Find(const Key& key);
     /// `extent` is how much of the bitmap, from its top left and in pixels, the picture fills.
     AtlasRegion& Add(const Key& key, const Bitmap& bitmap, Vec2 extent);
-    int PageCount() const { return m_PageCount; }
+    int PageCount() const { return static_cast<int>(m_LastUse.size()); }
+    /// No limit at first.
+    void LimitPages(int pages) { m_PageLimit = pages; }
+    /// Ends what counts as the current frame.
+    void EndFrame() { ++m_Frame; }
     void Clear();
 
 private:
@@ -47,10 +55,16 @@ private:
     };
 
     void AddPage();
+    /// Forgets the pictures of the page that has gone unused the longest, if the current frame has not used it.
+    bool EmptyLeastUsedPage();
+    void AddSpace(int page);
     Space Take(int width, int height);
 
     RenderDevice& m_Device;
     std::map<Key, AtlasRegion> m_Regions;
     std::vector<Space> m_Free;
-    int m_PageCount = 0;
+    /// The frame in which each page was last drawn from.
+    std::vector<int64_t> m_LastUse;
+    int64_t m_Frame = 0;
+    int m_PageLimit = std::numeric_limits<int>::max();
 };

@@ -11,21 +11,12 @@ namespace {
 
 /// Pictures are rasterised for the window's scale times a power of two, and are magnified by up to this much.
 constexpr float kMaxMagnification = 1.25f;
-constexpr int kMaxDetailLevel = 3;
+constexpr int kMaxDetailLevel = Renderer::kMaxDetailLevel;
 /// Glyphs and small sprites are rasterised larger than they show, which keeps them crisp between pixels.
 constexpr float kOversampling = 1.4f;
 constexpr float kSmallSpritePixels = 110;
 constexpr int kMaxGlyphPixels = 256;
 constexpr uint64_t kGlyphKey = uint64_t{1} << 63;
-
-float Luminance(float red, float green, float blue) { return 0.3f * red + 0.59f * green + 0.11f * blue; }
-
-void MakeGrey(Bitmap& bitmap) {
-    for (size_t i = 0; i < bitmap.pixels.size(); i += 4) {
-        uint8_t* pixel = &bitmap.pixels[i];
-        std::fill_n(pixel, 3, static_cast<uint8_t>(Luminance(pixel[0], pixel[1], pixel[2])));
-    }
-}
 
 }  // namespace
 
@@ -50,18 +41,10 @@ Color Painter::Shade(Color color) const {
 }
 
 const AtlasRegion& Painter::RegionOf(const Sprite& sprite, float spriteScale) const {
-    Atlas& atlas = m_Renderer.GetAtlas();
     const Vec2 size = sprite.Size();
     const float longest = std::max({size.x, size.y, 1.0f});
     const bool isSmall = longest * m_Renderer.PixelScale() < kSmallSpritePixels;
-    const int level = DetailLevel(spriteScale * (isSmall ? kOversampling : 1));
-    const Atlas::Key key(sprite.Id(), (level + kMaxDetailLevel) * 2 + m_Grey);
-    if (const AtlasRegion* region = atlas.Find(key)) return *region;
-
-    const float scale = std::min(std::ldexp(m_Renderer.PixelScale(), level), Atlas::kMaxSide / longest);
-    Bitmap bitmap = sprite.Rasterize(scale);
-    if (m_Grey) MakeGrey(bitmap);
-    return atlas.Add(key, bitmap, size * scale);
+    return m_Renderer.PictureOf(sprite, DetailLevel(spriteScale * (isSmall ? kOversampling : 1)), m_Grey);
 }
 
 void Painter::DrawQuad(const AtlasRegion* region, const Rect& rect, Color color, const Rect& uv) const {

@@ -39,7 +39,8 @@ public:
     Sprite Recolored(std::string_view map) const;
 
     /// Draws the sprite at `scale` pixels to a unit, into ceil(Size() * scale) pixels. Transparent pixels next to
-    /// opaque ones carry their colour, so filtering leaves no dark fringe.
+    /// opaque ones carry their colour, so filtering leaves no dark fringe. Once Size() has been read, it may run on
+    /// any thread.
     Bitmap Rasterize(float scale) const;
     /// Tells this sprite from every other one that the process has ever made; 0 for an empty one.
     uint64_t Id() const;

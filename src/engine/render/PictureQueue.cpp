@@ -1,0 +1,61 @@
+#include "engine/render/PictureQueue.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+PictureQueue::PictureQueue(int threads) {
+    for (int i = 0; i < threads; ++i) m_Threads.emplace_back([this](const std::stop_token& stop) { Serve(stop); });
+}
+
+void PictureQueue::Ask(const Atlas::Key& key, Draw draw, Vec2 extent) {
+    {
+        const std::scoped_lock lock(m_Mutex);
+        if (!m_Open.insert_or_assign(key, m_Questions++).second) return;
+        m_Work.push_back({key, std::move(draw), extent});
+    }
+    m_Waiting.notify_one();
+}
+
+std::vector<PictureQueue::Picture> PictureQueue::TakeReady() {
+    const std::scoped_lock lock(m_Mutex);
+    const auto isAsked = [this](const Atlas::Key& key) { return m_Open.at(key) >= m_FirstQuestion; };
+    std::vector<Picture> taken;
+    for (Picture& picture : m_Ready) {
+        const bool asked = isAsked(picture.key);
+        m_Open.erase(picture.key);
+        if (asked) taken.push_back(std::move(picture));
+    }
+    m_Ready.clear();
+    std::erase_if(m_Work, [&](const Work& work) {
+        if (isAsked(work.key)) return false;
+        m_Open.erase(work.key);
+        return true;
+    });
+    m_FirstQuestion = m_Questions;
+    return taken;
+}
+
+void PictureQueue::Clear() {
+    const std::scoped_lock lock(m_Mutex);
+    m_Work.clear();
+    m_Open.clear();
+    m_Ready.clear();
+    ++m_Generation;
+}
+
+void PictureQueue::Serve(const std::stop_token& stop) {
+    SDL_SetThreadPriority(SDL_THREAD_PRIORITY_LOW);  // the frames come first
+    std::unique_lock lock(m_Mutex);
+    while (m_Waiting.wait(lock, stop, [this] { return !m_Work.empty(); })) {
+        const auto latest =
+            std::ranges::max_element(m_Work, {}, [this](const Work& work) { return m_Open.at(work.key); });
+        Work work = std::move(*latest);
+        m_Work.erase(latest);
+        const int generation = m_Generation;
+        lock.unlock();
+        Bitmap bitmap = work.draw();
+        lock.lock();
+        if (generation == m_Generation) m_Ready.push_back({work.key, std::move(bitmap), work.extent});
+    }
+}

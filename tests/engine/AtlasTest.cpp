@@ -1,0 +1,61 @@
+#include <gtest/gtest.h>
+
+#include "engine/render/Atlas.h"
+
+namespace {
+
+/// A third of a page, so that a page holds four of them.
+constexpr int kSide = RenderDevice::kPageSize / 3;
+
+struct CountingDevice : RenderDevice {
+    void AddPage() override { ++pages; }
+    void RemovePages() override { pages = 0; }
+    void Upload(int, int, int, const Bitmap&) override {}
+    void DrawTriangles(int, std::span<const DeviceVertex>) override {}
+
+    int pages = 0;
+};
+
+Atlas::Key Picture(uint64_t number) { return {number, 0}; }
+
+void Add(Atlas& atlas, uint64_t number) {
+    const Bitmap square{kSide, kSide, std::vector<uint8_t>(size_t{kSide} * kSide * 4, 255)};
+    atlas.Add(Picture(number), square, {kSide, kSide});
+}
+
+TEST(Atlas, ReusesTheLeastUsedPageOnceAtItsLimit) {
+    CountingDevice device;
+    Atlas atlas(device);
+    atlas.LimitPages(2);
+    for (uint64_t number = 0; number < 8; ++number) Add(atlas, number);  // pictures 0-3 on page 0, 4-7 on page 1
+    ASSERT_EQ(atlas.PageCount(), 2);
+    atlas.EndFrame();
+    ASSERT_TRUE(atlas.Find(Picture(1)));
+    atlas.EndFrame();
+
+    Add(atlas, 8);
+    EXPECT_EQ(device.pages, 2);
+    EXPECT_EQ(atlas.Find(Picture(8))->page, 1);
+    EXPECT_FALSE(atlas.Find(Picture(5)));
+    for (const uint64_t kept : {0, 1, 2, 3}) EXPECT_TRUE(atlas.Find(Picture(kept))) << kept;
+}
+
+TEST(Atlas, GrowsPastItsLimitRatherThanEmptyAPageOfThisFrame) {
+    CountingDevice device;
+    Atlas atlas(device);
+    atlas.LimitPages(1);
+    for (uint64_t number = 0; number < 5; ++number) Add(atlas, number);
+    EXPECT_EQ(atlas.PageCount(), 2);
+    for (uint64_t number = 0; number < 5; ++number) EXPECT_TRUE(atlas.Find(Picture(number))) << number;
+
+    atlas.EndFrame();
+    atlas.Find(Picture(4));
+    atlas.EndFrame();
+    for (uint64_t number = 5; number < 9; ++number) Add(atlas, number);
+    EXPECT_EQ(atlas.PageCount(), 2);
+    EXPECT_FALSE(atlas.Find(Picture(0)));
+    EXPECT_TRUE(atlas.Find(Picture(4)));
+    EXPECT_EQ(atlas.Find(Picture(8))->page, 0);
+}
+
+}  // namespace

@@ -1,0 +1,124 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cmath>
+#include <latch>
+#include <thread>
+
+#include "engine/render/BitmapDevice.h"
+#include "engine/render/PictureQueue.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Sprite.h"
+#include "support/HeadlessEngine.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr auto kPatience = 10s;
+
+Bitmap Square(int side) { return {side, side, std::vector<uint8_t>(size_t(side) * side * 4, 200)}; }
+
+/// The width of a picture in the atlas, in pixels.
+float WidthOf(const AtlasRegion& region) { return (region.uv.max.x - region.uv.min.x) * RenderDevice::kPageSize; }
+
+/// Asks in each round until a picture as wide as the key's first number is ready, and gives all that were ready.
+std::vector<Atlas::Key> AskUntilReady(PictureQueue& queue, const Atlas::Key& key) {
+    std::vector<Atlas::Key> ready;
+    for (const auto end = std::chrono::steady_clock::now() + kPatience;
+         std::ranges::find(ready, key) == ready.end() && std::chrono::steady_clock::now() < end;
+         std::this_thread::sleep_for(1ms)) {
+        queue.Ask(key, [key] { return Square(int(key.first)); }, {});
+        for (const PictureQueue::Picture& picture : queue.TakeReady()) {
+            EXPECT_EQ(picture.bitmap.width, int(picture.key.first));
+            ready.push_back(picture.key);
+        }
+    }
+    return ready;
+}
+
+TEST(PictureQueue, DrawsTheLatestQuestionFirstAndDropsTheUnasked) {
+    PictureQueue queue(1);
+    std::latch started(1);
+    std::latch gate(1);
+    std::atomic<int> drawn = 0;
+    const auto ask = [&](
+                         uint64_t width, const std::function<void()>& first = [] {}) {
+        queue.Ask({width, 0}, [=, &drawn] { return first(), ++drawn, Square(int(width)); }, {});
+    };
+    ask(1, [&] { started.count_down(), gate.wait(); });
+    started.wait();
+    ask(4);
+    queue.TakeReady();
+    ask(1);
+    ask(2);
+    ask(3);
+    gate.count_down();
+    for (const auto end = std::chrono::steady_clock::now() + kPatience;
+         drawn < 3 && std::chrono::steady_clock::now() < end;) {
+        std::this_thread::sleep_for(1ms);
+    }
+
+    std::vector<Atlas::Key> ready;
+    for (const PictureQueue::Picture& picture : queue.TakeReady()) ready.push_back(picture.key);
+    const std::vector<Atlas::Key> latestFirst{{1, 0}, {3, 0}, {2, 0}};
+    EXPECT_EQ(ready, latestFirst);
+    // Picture 4 was not asked for in that round, so it was dropped, drawn or not; asked again, it comes.
+    EXPECT_EQ(AskUntilReady(queue, {4, 0}).back(), (Atlas::Key{4, 0}));
+}
+
+TEST(PictureQueue, DropsWhatWasInHandWhenCleared) {
+    PictureQueue queue(1);
+    std::latch started(1);
+    std::latch gate(1);
+    queue.Ask({1, 0}, [&] { return started.count_down(), gate.wait(), Square(1); }, {});
+    started.wait();
+    queue.Clear();
+    gate.count_down();
+    EXPECT_EQ(AskUntilReady(queue, {2, 0}), (std::vector<Atlas::Key>{{2, 0}}));
+}
+
+struct Streaming : testing::Test {
+    HeadlessEngine engine;
+    BitmapDevice device{108, 192};
+    Renderer renderer{device, true};
+
+    void SetUp() override { renderer.SetViewport({{}, {1080, 1920}}); }
+
+    /// Draws frames until the sprite is there in full.
+    const AtlasRegion* WaitFor(const Sprite& sprite) {
+        for (const auto end = std::chrono::steady_clock::now() + kPatience; std::chrono::steady_clock::now() < end;) {
+            const AtlasRegion* region = &renderer.PictureOf(sprite, 0, false);
+            if (WidthOf(*region) == sprite.Size().x) return region;
+            renderer.DrawScene();
+            std::this_thread::sleep_for(1ms);
+        }
+        return nullptr;
+    }
+};
+
+TEST_F(Streaming, ALargePictureHasASmallerOneInItsPlaceUntilItIsReady) {
+    const Sprite large = Sprite::FromBitmap(Square(1024));
+    EXPECT_EQ(WidthOf(renderer.PictureOf(large, 0, false)), 256);
+    EXPECT_TRUE(WaitFor(large));
+
+    BitmapDevice other(108, 192);
+    Renderer capture(other);
+    capture.SetViewport({{}, {1080, 1920}});
+    EXPECT_EQ(WidthOf(capture.PictureOf(large, 0, false)), 1024);
+}
+
+TEST_F(Streaming, OnceAFrameHasSpentItsShareSmallerPicturesStandIn) {
+    std::vector<Sprite> sprites;
+    while (sprites.size() < 10'000) {
+        sprites.push_back(Sprite::FromBitmap(Square(250)));
+        if (WidthOf(renderer.PictureOf(sprites.back(), 0, false)) < 250) break;
+    }
+    ASSERT_LT(sprites.size(), 10'000u);
+    EXPECT_LE(std::pow(WidthOf(renderer.PictureOf(sprites.back(), 0, false)), 2), 64 * 64);
+    EXPECT_TRUE(WaitFor(sprites.back()));
+}
+
+}  // namespace
