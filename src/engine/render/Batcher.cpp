@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <tuple>
 #include <utility>
 
 namespace {
@@ -32,10 +33,10 @@ Polygon Cut(const Polygon& polygon, int axis, float line, float side) {
         // Two polygons that share an edge walk it in opposite directions. Both must cross the line at the very same
         // point, or the pixels along the edge are painted twice or not at all.
         const bool isForwards = std::pair(from.position.x, from.position.y) < std::pair(to.position.x, to.position.y);
-        const Vertex& start = isForwards ? from : to;
-        const Vertex& end = isForwards ? to : from;
-        const float startDistance = isForwards ? fromDistance : toDistance;
-        const float t = startDistance / (startDistance - (isForwards ? toDistance : fromDistance));
+        const auto [start, startDistance, end, endDistance] = isForwards
+                                                                  ? std::tuple(from, fromDistance, to, toDistance)
+                                                                  : std::tuple(to, toDistance, from, fromDistance);
+        const float t = startDistance / (startDistance - endDistance);
         kept.Add({Lerp(start.position, end.position, t), Lerp(start.uv, end.uv, t), Lerp(start.color, end.color, t)});
     }
     return kept;

@@ -375,6 +375,8 @@ public:
     /// What a piece of equipment does, and what a prop does.
     static std::string SetAssetIntroduceStr(const ChestRewaradItem& item);
     static std::string SetPropIntroduceStr(const ChestRewaradItem& item);
+    /// "2 h time jump", with the hours where the language puts them.
+    static std::string HourTimeJumpText(const std::string& hours);
     /// The caption of a video button while there is no video.
     static std::string GetAdsButtonText();
     /// Counts a label up to an amount.

@@ -87,6 +87,10 @@ std::string GameController::SetPropIntroduceStr(const ChestRewaradItem& item) {
     return PropEffectText(item) + "  " + PropsText("Lasts seconds", Strings::FromFloat(item.BuffDuration));
 }
 
+std::string GameController::HourTimeJumpText(const std::string& hours) {
+    return Strings::Format(GameDataUtils.GetUnitLanguageStr("HourTimeJump"), hours);
+}
+
 std::string GameController::GetAdsButtonText() {
     const int misses = GameDataUtils.lackAdsNum;
     return GameDataUtils.GetUnitLanguageStr(misses == 1   ? "adsBtn_addtext_1"

@@ -14,6 +14,7 @@
 #include "mainscreen/hud/HudPaths.h"
 #include "mainscreen/hud/UIFixedUIMain.h"
 #include "platform/sdk/SDKSupervisorDemo.h"
+#include "rewards/props/PropsAdsItem.h"
 #include "state/GameDataUtils.h"
 #include "world/hub/MapRoot.h"
 
@@ -43,10 +44,7 @@ void KeepPlaying(const Ref<Player>& player, bool playing) {
 }
 
 /// The inventory's video row last found a video, and neither its daily limit nor its cooldown holds it back.
-bool VideoJumpIsDue() {
-    const GameState& data = GameDataUtils;
-    return data.haveAds && data.propsAdsWatchNum < data.propsAds.MaxAdsCountOneDay && data.propsAdsCD < 0;
-}
+bool VideoJumpIsDue() { return GameDataUtils.haveAds && VideoTimeJump::IsAllowed(PropsAdsItem::Terms()); }
 
 /// Outside the main world only time jumps can be used.
 int CountUsableProps() {

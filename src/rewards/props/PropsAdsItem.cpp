@@ -9,15 +9,18 @@
 
 REGISTER_COMPONENT(PropsAdsItem);
 
+VideoTimeJump::Terms PropsAdsItem::Terms() {
+    return {.watchedToday = &GameState::propsAdsWatchNum,
+            .cooldownLeft = &GameState::propsAdsCD,
+            .maxPerDay = GameDataUtils.propsAds.MaxAdsCountOneDay,
+            .cooldown = GameDataUtils.propsAds.CD,
+            .timerKey = "PropsChountAdsTimeJumpTime"};
+}
+
 void PropsAdsItem::Awake() {
     const Ref<Button> button =
         GameController::WireButton(Find<Button>("BG/Button"), {this, &PropsAdsItem::OnClickUsed});
-    m_Offer.Init({.watchedToday = &GameState::propsAdsWatchNum,
-                  .cooldownLeft = &GameState::propsAdsCD,
-                  .maxPerDay = GameDataUtils.propsAds.MaxAdsCountOneDay,
-                  .cooldown = GameDataUtils.propsAds.CD,
-                  .timerKey = "PropsChountAdsTimeJumpTime"},
-                 button, Find<Text>("BG/Button/TimeCdTimeText"),
+    m_Offer.Init(Terms(), button, Find<Text>("BG/Button/TimeCdTimeText"),
                  {this, [](bool ready) { GameDataUtils.haveAds = ready; }});
     Events::AddKeyEventListener(kUpdateEvent, {this, &PropsAdsItem::UpdateContent});
 }

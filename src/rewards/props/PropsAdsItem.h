@@ -8,6 +8,9 @@ class PropsAdsItem : public Component {
 public:
     static constexpr char kUpdateEvent[] = "PropsAdsItemUpdateContent";
 
+    /// The inventory's video: its limit, its cooldown and its timer.
+    static VideoTimeJump::Terms Terms();
+
     void Awake() override;
     void OnDestroy() override;
 

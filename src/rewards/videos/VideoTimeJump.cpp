@@ -24,10 +24,14 @@ void VideoTimeJump::Init(Terms terms, Ref<Button> button, Ref<Text> status, Call
     m_OnState = std::move(onState);
 }
 
+bool VideoTimeJump::IsAllowed(const Terms& terms) {
+    return GameDataUtils.*terms.watchedToday < terms.maxPerDay && GameDataUtils.*terms.cooldownLeft < 0;
+}
+
 void VideoTimeJump::ShowState() {
     const int cooldownLeft = GameDataUtils.*m_Terms.cooldownLeft;
     const bool soldOut = GameDataUtils.*m_Terms.watchedToday >= m_Terms.maxPerDay;
-    const bool ready = !soldOut && cooldownLeft < 0 && VideoOffer::CheckAgain();
+    const bool ready = IsAllowed(m_Terms) && VideoOffer::CheckAgain();
     m_Button->SetInteractable(ready);
 
     if (soldOut || ready) {

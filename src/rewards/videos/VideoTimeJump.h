@@ -21,6 +21,9 @@ public:
         std::string timerKey;
     };
 
+    /// Neither the daily limit nor a running cooldown holds the next video back.
+    static bool IsAllowed(const Terms& terms);
+
     /// `onState` is told, after every update of the button, whether it can be pressed.
     void Init(Terms terms, Ref<Button> button, Ref<Text> status, Callback<bool> onState);
     /// Updates the button, and goes on doing so every second while it waits for the cooldown or for a video. The

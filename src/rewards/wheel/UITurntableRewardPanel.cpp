@@ -46,7 +46,7 @@ void UITurntableRewardPanel::OpenUpdatePanelInfo(const TurntableData& data) {
         ReportPrize("ticket", data.Num);
     } else if (kind == kMoney) {
         OfferTimeJump(PropInventory::HourJumpId(data.Num), data.Num * kSecondsPerHour);
-        ShowTexts(Strings::Format(GameDataUtils.GetUnitLanguageStr("HourTimeJump"), amount), MoneyText());
+        ShowTexts(GameController::HourTimeJumpText(amount), MoneyText());
         ReportPrize("timeJump", data.Num);
     }
 }

@@ -61,8 +61,7 @@ void UIGetRewardPanel::ShowTimeJump() {
     const float seconds = GameDataUtils.PropsConfigsDir.at(itemInfo.Parameter).BuffPower;
     moneyRewardNum = MapRoot::CaculateBoosterReward(static_cast<int>(seconds));
     const std::string money = GameDataUtils.GetTillholdMoneyMode(moneyRewardNum, false, true);
-    ShowLines(Strings::Format(GameDataUtils.GetUnitLanguageStr("HourTimeJump"),
-                              Strings::FromFloat(seconds / kSecondsPerHour)),
+    ShowLines(GameController::HourTimeJumpText(Strings::FromFloat(seconds / kSecondsPerHour)),
               "(" + GameDataUtils.GetMoneySymbol() + money + ")");
 }
 
