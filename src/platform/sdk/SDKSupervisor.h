@@ -185,8 +185,9 @@ private:
     bool m_HasVideoADS = false;
     int m_AdPlace = 0;
 
-    // Each of these stays until the next request of its kind replaces it.
+    /// Runs once, for the first report that the advertisement has paid or closed.
     Callback<> _isfinish;
+    // Each of these stays until the next request of its kind replaces it.
     SignInCallback signState;
     Callback<int> shareState;
 

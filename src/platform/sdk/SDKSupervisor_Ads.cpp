@@ -83,8 +83,10 @@ void SDKSupervisor::OnAdClosed(int adType) {
     if (adType == kInterstitialAd) FinishAd();
 }
 
+// Taken before it runs, so that an SDK that says so twice is paid once, and a callback may show the next one.
 void SDKSupervisor::FinishAd() {
-    if (!_isfinish) return;
-    _isfinish();
+    const Callback<> finish = std::exchange(_isfinish, {});
+    if (!finish) return;
+    finish();
     ++GameDataUtils.TotalAdsCount;
 }
