@@ -88,6 +88,7 @@ TEST_F(SDKSupervisorTest, OnlyARankingWithRowsReplacesTheLast) {
 
 TEST_F(SDKSupervisorTest, AnIncompleteInviteReplyChangesNothing) {
     Start();
+    for (const int rung : {1, 2, 3, 4}) GameDataUtils.rewardItemInfoDict[rung] = {.ID = rung};
     const auto fetch = [this](const JsonValue& info) {
         ServerReplies({{"result", 1}, {"data", JsonObject{{"inviteFriendInfo", info}}}});
         Sdk().GetInviteInfo();
@@ -111,6 +112,27 @@ TEST_F(SDKSupervisorTest, AnIncompleteInviteReplyChangesNothing) {
     for (const auto& [id, status] : GameDataUtils.rewardStatusDict) {
         EXPECT_TRUE(status.b_haveGot && !status.b_canGet) << "a claimed rung stays claimed";
     }
+}
+
+TEST_F(SDKSupervisorTest, InviteRewardsTakeOnlyRowsThatNameARung) {
+    Start();
+    for (const int rung : {1, 2}) GameDataUtils.rewardItemInfoDict[rung] = {.ID = rung};
+    const auto fetch = [this](const char* rewards) {
+        ServerReplies(
+            {{"result", 1}, {"data", JsonObject{{"inviteFriendInfo", JsonObject{{"inviteRewardInfo", rewards}}}}}});
+        Sdk().GetInviteInfo();
+        RunFrames(1);
+        std::vector<std::string> states;
+        for (const auto& [id, status] : GameDataUtils.rewardStatusDict) {
+            states.push_back(fmt::format("{} {:d}{:d}", id, status.b_canGet, status.b_haveGot));
+        }
+        return states;
+    };
+    EXPECT_THAT(fetch(R"([{"id":1,"canGet":true,"haveGot":false}])"), ElementsAre("1 10"));
+    for (const char* rubbish : {"[5,null]", R"([{"canGet":true}])", R"([{"id":9,"canGet":true}])", R"([[2],"2"])"}) {
+        EXPECT_THAT(fetch(rubbish), ElementsAre("1 10")) << rubbish << ": nothing usable, so nothing changes";
+    }
+    EXPECT_THAT(fetch(R"([5,null,{"id":2,"canGet":true},{"id":0},"x"])"), ElementsAre("2 10"));
 }
 
 TEST_F(SDKSupervisorTest, CountsDaysFromAValidBirthDay) {

@@ -39,12 +39,20 @@ void TakeRanking(const ServerInfo* reply) {
     Events::DisPatchEvent("HideConnectMask");
 }
 
-/// The server is never told of a claim, so its states replace all but those.
+/// Whether the row is an object whose "id" is a rung of the ladder of invite rewards.
+bool NamesARung(const JsonValue& row) {
+    const JsonValue& id = row["id"];
+    return row.IsObject() && id.IsNumber() && GameDataUtils.rewardItemInfoDict.contains(id.AsInt());
+}
+
+/// The server is never told of a claim, so its states replace all but those. Rows that name no rung are left out, and
+/// a reply with none that does changes nothing.
 void TakeRewardStates(const JsonArray& rows) {
     OrderedMap<int, RewardStatus> states;
     for (const JsonValue& row : rows) {
-        states.emplace(row["id"].AsInt(), {row["canGet"].AsBool(), row["haveGot"].AsBool()});
+        if (NamesARung(row)) states.emplace(row["id"].AsInt(), {row["canGet"].AsBool(), row["haveGot"].AsBool()});
     }
+    if (states.empty()) return;
     for (const auto& [id, local] : GameDataUtils.rewardStatusDict) {
         if (local.b_haveGot) states[id] = local;
     }
