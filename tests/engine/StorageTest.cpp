@@ -15,6 +15,7 @@
 
 using testing::AllOf;
 using testing::ElementsAre;
+using testing::Field;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
@@ -39,6 +40,10 @@ private:
 
 auto Starting(const std::filesystem::path& folder) {
     return [folder] { Services({.dataFolder = folder, .durableCommits = false}); };
+}
+
+auto IsNotice(Notice::Kind kind, const std::filesystem::path& path) {
+    return AllOf(Field(&Notice::kind, kind), Field(&Notice::path, path));
 }
 
 auto FailsWithOneLine(const std::string& part) {
@@ -102,7 +107,7 @@ TEST(PreferencesTest, AFailedWriteIsReportedOnceAndTriedAgain) {
         services->EndFrame();
     }
     EXPECT_TRUE(idleCommitSucceeded) << "nothing changed, so nothing is written";
-    EXPECT_THAT(services->TakeNotices(), ElementsAre(HasSubstr("cannot be saved")));
+    EXPECT_THAT(services->TakeNotices(), ElementsAre(IsNotice(Notice::Kind::SaveFailing, DataFolder::Root())));
     services.Restart();
     EXPECT_EQ(Preferences::GetInt("money"), 2);
 }
@@ -112,7 +117,7 @@ TEST(PreferencesTest, AFileThatIsNoDatabaseIsSetAside) {
     for (const std::string aside : {"preferences.db.damaged", "preferences.db.damaged-2"}) {
         std::ofstream(folder.Path() / "preferences.db") << "not a database: " << aside;
         Services services({.dataFolder = folder.Path(), .durableCommits = false});
-        EXPECT_THAT(services.TakeNotices(), ElementsAre(HasSubstr(aside)));
+        EXPECT_THAT(services.TakeNotices(), ElementsAre(IsNotice(Notice::Kind::SaveSetAside, folder.Path() / aside)));
         EXPECT_THAT(services.TakeNotices(), IsEmpty());
         EXPECT_EQ(DataFolder::Read(aside), "not a database: " + aside);
         Preferences::SetInt("money", 1);

@@ -487,6 +487,11 @@ public:
     Ref<class UIScorePanel> scorePanel;
     void OpenCheckNetWorkPanel(CDType cdType, Callback<> callBack = {}, Callback<int64_t> offlineCallback = {});
     Ref<class UICheckNetWorkPanel> CheckNetWorkPanel;
+    /// Tells the player, once each, of a damaged save that was set aside and of a save that cannot be written. False
+    /// when there is nothing to tell, and `afterwards` then does not run.
+    bool ShowDataFolderNotices(Callback<> afterwards = {});
+    void OpenDataNoticePanel(std::vector<struct Notice> notices, Callback<> afterwards = {});
+    Ref<class UIDataNoticePanel> dataNoticePanel;
 
     // World scene (GameController_PanelsWorld.cpp)
     void OpenSkillHelpPanel();
