@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/Strings.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "game/controller/GameController.h"
 #include "platform/sdk/SDKSupervisor.h"
+#include "rewards/boosters/BoosterKind.h"
 #include "rewards/boosters/PermanentMultiplier.h"
 #include "rewards/boosters/UIBoosterPanel.h"
 #include "state/GameDataUtils.h"
@@ -10,6 +13,8 @@
 #include "world/hub/MapRoot.h"
 
 namespace {
+
+constexpr char kHome[] = "UI_MenuNavigation";
 
 enum Row { kVideo = 0, kOneDay = 1, kThreePoints = 5, kTwelvePoints = 6, kRebirth = 9 };
 
@@ -64,6 +69,33 @@ TEST_F(BoosterShop, TheFirstPointsReplaceTheNeutralMultiplierAndLaterOnesAdd) {
         EXPECT_EQ(GameDataUtils.m_ProductionSkinIndex, skin);
     }
     EXPECT_EQ(game.TextOf("btnDiamand"), std::to_string(Diamonds()));
+}
+
+TEST_F(BoosterShop, AMultiplierRowSaysInEveryLanguageThatItAddsItsPoints) {
+    for (size_t language = 0; language < GameState::LanguageType.size(); ++language) {
+        SCOPED_TRACE(GameState::LanguageType[language]);
+        TapAndSettle("SettingButton");
+        TapAndSettle("LanguageButton");
+        TapAndSettle("TypeRoot/" + game.Require("TypeRoot")->Child(language)->Name());
+        while (game.Top() != kHome) Game().CloseCurrentPanelNotAnim();
+        OpenShop();
+        for (int row = 0; row < std::ssize(GameDataUtils.BoosterItemDataList); ++row) {
+            const BoosterDataInfo& offer = GameDataUtils.BoosterItemDataList[row];
+            if (offer.RewardType != BoosterKind::kMultiplier) continue;
+            const Ref<Node> cell = Node::FindInScene(Path(static_cast<Row>(row)));
+            EXPECT_EQ(cell->Find<Text>("txtName")->GetText(),
+                      Strings::Format(GameDataUtils.GetUnitLanguageStr("MULTIPLIER"), offer.RewardNum));
+        }
+        Game().CloseCurrentPanelNotAnim();
+    }
+    TapAndSettle("SettingButton");
+    TapAndSettle("LanguageButton");
+    TapAndSettle("TypeRoot/" + game.Require("TypeRoot")->Child(0)->Name());
+    while (game.Top() != kHome) Game().CloseCurrentPanelNotAnim();
+    OpenShop();
+    Game().OpenConfirmBuyBoosterPanel(Game().boosterPanel, GameDataUtils.BoosterItemDataList.at(kThreePoints));
+    game.Wait(0.5f);
+    EXPECT_EQ(game.TextOf("txtTipTitle"), "Multiplier +3");
 }
 
 TEST_F(BoosterShop, NothingIsSoldWithoutTheDiamonds) {
