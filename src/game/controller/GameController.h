@@ -370,6 +370,9 @@ public:
     static std::string NumToHM(int64_t seconds);
     static std::string NumToDHMS(float seconds);
     static std::string NumToHMS_NotZore(int64_t seconds);
+    /// A price in real money as every shop writes it, in any language: "$0.99". `amount` is a number, or its text.
+    static std::string PriceText(float dollars);
+    static std::string PriceText(std::string_view amount);
     static std::string ShowBigInteger(const BigInteger& amount, bool hasDollarSymbol, bool isPercentage = false,
                                       bool isAdd = false, bool isInt = false);
     /// What a piece of equipment does, and what a prop does.
