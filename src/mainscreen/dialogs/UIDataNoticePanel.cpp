@@ -8,7 +8,8 @@ REGISTER_COMPONENT(UIDataNoticePanel);
 
 namespace {
 
-/// About as many characters as the path's line holds before its text shrinks below legibility.
+/// About as many characters as the path's line holds before its text shrinks below legibility. Counted in bytes, so
+/// that a path of other scripts is shortened sooner.
 constexpr size_t kMostPathCharacters = 52;
 constexpr std::string_view kLeftOut = "…";
 
@@ -25,10 +26,10 @@ NoticeTexts TextsOf(Notice::Kind kind) {
     return {"SaveFailing", "SaveFailingTips"};
 }
 
-/// The path with the home folder as "~".
+/// The path with the home folder as "~", unless that is the root.
 std::filesystem::path FromHome(const std::filesystem::path& path) {
     const char* home = std::getenv("HOME");
-    if (!home || !*home) return path;
+    if (!home || std::string_view(home).find_first_not_of('/') == std::string_view::npos) return path;
     const std::filesystem::path relative = path.lexically_relative(home);
     if (relative.empty() || *relative.begin() == "..") return path;
     return relative == "." ? "~" : "~" / relative;
