@@ -108,7 +108,8 @@ void BasicController::Load(Properties& properties) { properties.Read("isShowFPSG
 
 void BasicController::Start() {
     initOfflineConfig();
-    mLogicScheduler.Loop({this, &BasicController::LoopTimeIndexOneScend}, 1, "LoopTimeIndexOneScend");
+    mLogicScheduler.Loop({this, &BasicController::LoopTimeIndexOneScend}, 1, "LoopTimeIndexOneScend",
+                         TimerPace::Seconds);
     if (isShowFPSGUI) m_FpsLabel = Instantiate("Prefabs/UI/Common/FpsLabel")->Find<Text>("Text");
 }
 

@@ -41,7 +41,7 @@ void VideoTimeJump::ShowState() {
         m_Status->SetText(cooldownLeft >= 0 ? GameController::NumToHMS(cooldownLeft)
                                             : GameController::GetAdsButtonText());
         if (!Scheduler().IsPending(m_Terms.timerKey)) {
-            Scheduler().Repeat({this, &VideoTimeJump::ShowState}, 1, m_Terms.timerKey);
+            Scheduler().Repeat({this, &VideoTimeJump::ShowState}, 1, m_Terms.timerKey, TimerPace::Seconds);
         }
     }
     m_OnState(ready);

@@ -239,7 +239,7 @@ void MapRoot::LoopCacualteBuffState() {
         CountDownCooldowns();
         AgeVideoCooldowns(1);
     };
-    Scheduler().Loop({this, tick}, 1, "MapRootLoopCacualteBuffState");
+    Scheduler().Loop({this, tick}, 1, "MapRootLoopCacualteBuffState", TimerPace::Seconds);
 }
 
 void MapRoot::MatchFactorsToTimedBuffs() {
