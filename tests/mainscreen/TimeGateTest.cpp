@@ -74,6 +74,16 @@ TEST_F(DailyLimitsTest, AClockThatWasSetAheadLeavesNothingFurtherOffThanItsOwnPe
     }
 }
 
+TEST_F(DailyLimitsTest, TheRunningTimeStartsTheDayAtMidnightAsACheckWould) {
+    DailyLimits::Update(DateTime(2026, 3, 2, 23));
+    GameDataUtils.x3buffWatchAdsNum = Wheel().DailyUseCount = 2;
+    DailyLimits::StartDayIfDue(TimeHelper::ConvertDateTimeInt(DateTime(2026, 3, 2, 23, 59, 59)));
+    EXPECT_EQ(Wheel().DailyUseCount, 2);
+    DailyLimits::StartDayIfDue(TimeHelper::ConvertDateTimeInt(DateTime(2026, 3, 3)));
+    EXPECT_EQ(Wheel().DailyUseCount + GameDataUtils.x3buffWatchAdsNum, 0);
+    EXPECT_EQ(GameDataUtils.m_NextDayUniversalTime, TimeHelper::ConvertDateTimeInt(DateTime(2026, 3, 4)));
+}
+
 TEST(TimeGate, WithoutTheTimeItWaitsForARetryAndThenCallsBackOnce) {
     HeadlessGame game({.save = "started"});
     game.Wait(1);

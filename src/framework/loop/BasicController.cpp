@@ -47,6 +47,7 @@ void BasicController::SynTimeIndex(int64_t timeIndex) {
     m_PaidUntil = std::max(m_PaidUntil, gameLoopTimeIndex);
     gameLoopTimeIndex = timeIndex;
     m_SecondsRun = 0;
+    m_IsRunningTimeChecked = true;
 }
 
 void BasicController::initOfflineConfig() {

@@ -93,3 +93,7 @@ void DailyLimits::Update(DateTime networkTime, CDType requester, const Callback<
     }
     GameDataUtils.m_UserSaveDateTime = now;
 }
+
+void DailyLimits::StartDayIfDue(int64_t runningTime) {
+    if (IsTomorrow(runningTime)) Update(TimeHelper::GetTime(runningTime));
+}

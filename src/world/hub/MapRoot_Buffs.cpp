@@ -1,6 +1,7 @@
 #include "engine/core/Log.h"
 #include "framework/events/CEventMonitor.h"
 #include "game/controller/GameController.h"
+#include "mainscreen/offline/DailyLimits.h"
 #include "state/Factors.h"
 #include "state/GameDataUtils.h"
 #include "world/hub/MapRoot.h"
@@ -238,6 +239,7 @@ void MapRoot::LoopCacualteBuffState() {
         for (int skill = 0; skill < SkillCount(); ++skill) ReduceVipSkillTime(skill, 1);
         CountDownCooldowns();
         AgeVideoCooldowns(1);
+        if (Game().IsRunningTimeChecked()) DailyLimits::StartDayIfDue(Game().GetRunningTimeIndex());
     };
     Scheduler().Loop({this, tick}, 1, "MapRootLoopCacualteBuffState", TimerPace::Seconds);
 }
