@@ -116,6 +116,7 @@ TEST_F(ProductionOperationTest, ARebirthKeepsLastingFactorsAndEquippedSpeed) {
     EXPECT_EQ(Factor("MilestonProfit", 1), 1);
     EXPECT_EQ(Factor("ShopProfit", 1), 3 * kFactorOne);
     EXPECT_EQ(Line(1).OutTime, 1.5f);
+    GameDataUtils.PermanentPropsList.back().IsEquip = false;
     SendSpeed("RemoveProductionSpeedUpBuff", 1);
     EXPECT_EQ(Line(1).OutTime, 3);
 }
