@@ -162,6 +162,15 @@ TEST(Buffs, ACounselorEndsCleanlyAfterAnotherWorldHasOverwrittenItsRecord) {
     EXPECT_EQ(Factor("ConsultantProfit", 0), 1'000'000);
 }
 
+TEST(Buffs, ASpeedBuffThatPaysNoMoreThanX1LeavesTheMilestonesProfit) {
+    HeadlessGame game;
+    GameDataUtils.m_AllMulDic.at("SpeedToProfit").at(0) = 4'000'000;
+    Give("SpeedToProfit", 0.8, 0, 2);
+    game.Wait(3);
+    EXPECT_EQ(TimeLeft("SpeedToProfit", 0), 0);
+    EXPECT_EQ(Factor("SpeedToProfit", 0), 4'000'000);
+}
+
 struct Skills : testing::Test {
     static constexpr int kSpeed = 0;
     static constexpr int kBoost = 1;

@@ -78,14 +78,16 @@ void AddFactor(int line, const std::string& kind, const BigInteger& added) {
     UpdateDataProfits(line, kind);
 }
 
-/// Never goes past x1: a speed buff, for one, takes its factor back whether or not it ever added it.
+/// Stops at x1 where the division would cross it: a buff, for one, may take back a factor that it never added.
 void RemoveFactor(int line, const std::string& kind, const BigInteger& removed) {
     BigInteger& factor = Factor(kind, line);
     if (removed.IsZero()) {
         factor = kNoFactor;
     } else if (factor > kNoFactor) {
-        factor = factor * kFactorOne / removed;
-        if (removed > kFactorOne ? factor < kFactorOne : factor > kFactorOne) factor = kFactorOne;
+        const BigInteger quotient = factor * kFactorOne / removed;
+        const bool crosses =
+            (factor >= kFactorOne && quotient < kFactorOne) || (factor <= kFactorOne && quotient > kFactorOne);
+        factor = crosses ? BigInteger(kFactorOne) : quotient;
     }
     UpdateDataProfits(line, kind);
 }
