@@ -130,6 +130,28 @@ TEST_F(Rebirth, TheFirstBringsAHundredPointsMore) {
     EXPECT_EQ(GameController::TotalPrestige(), held + 2'100'000);
 }
 
+// The fame on offer is worked out once a second, and a second rebirth may follow the first within it.
+TEST_F(Rebirth, PaysOnlyTheFameEarnedSinceTheLastOneHoweverSoonItFollows) {
+    const struct {
+        const char* name;
+        void (*rebirth)();
+    } paths[] = {
+        {"plain", [] { Game().ReSetGame(); }},
+        {"video", [] { Game().GetMorePrestige(); }},
+        {"diamonds", [] { Game().DontReSetRise(); }},
+    };
+    for (const auto& [name, rebirth] : paths) {
+        GameDataUtils.m_LifetimeEarnings *= 4;
+        game.Wait(1.1f);
+        const BigInteger held = GameDataUtils.m_CurrentPrestige;
+        const BigInteger offered = GameDataUtils.m_NextPrestige;
+        ASSERT_GT(offered, 0) << name;
+        rebirth();
+        rebirth();
+        EXPECT_EQ(GameDataUtils.m_CurrentPrestige, held + offered) << name;
+    }
+}
+
 TEST(DiamondRebirth, CostsSixtyDuringThePromotion) {
     HeadlessGame game({.prepare = [] { GameDataUtils.m_LifetimeEarnings = BigInteger::Pow(10, 26); }});
     game.Wait(1.1f);
