@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "framework/events/CEventMonitor.h"
 #include "framework/loop/LogicScheduler.h"
 #include "game/controller/GameController.h"
 #include "mainscreen/menu/UIMenuNavigation.h"
@@ -27,6 +28,19 @@ protected:
     void WatchShow() {
         game.Until("UI_ReSetAnimPanel");
         ASSERT_TRUE(game.WaitFor([this] { return !game.Visible("UI_ReSetAnimPanel"); }, 6));
+    }
+    /// Leaves the popup that follows a rebirth, and waits for the home screen.
+    void Home(std::string_view button) {
+        game.Until(button, 10);
+        game.Wait(0.4f);
+        Tap(button);
+        ASSERT_TRUE(game.WaitFor([] { return HeadlessGame::Top() == "UI_MenuNavigation"; }, 10));
+    }
+    std::string MilestoneTally() {
+        Tap("btnInfo");
+        const std::string tally = game.TextOf("MilestoneTargetText");
+        Game().CloseCurrentPanelNotAnim();
+        return tally;
     }
     void ExpectAfterRestart(const BigInteger& fame, bool linesKept) {
         EXPECT_TRUE(Game().menuNavigation->RisetRedPointCanOpen);
@@ -91,6 +105,26 @@ TEST_F(Rebirth, KeepsTheLinesForDiamonds) {
     game.Wait(0.4f);
     Tap("OKButton");
     ExpectAfterRestart(held + gain, true);
+}
+
+TEST_F(Rebirth, TheMilestoneTabCountsTheMilestonesThatTheLinesKeep) {
+    Events::DisPatchEvent("ProductionLevelUp", {.ProductionID = 0, .UpCount = 120});
+    const std::string reached = MilestoneTally();
+    ASSERT_NE(reached, "0/625");
+    OpenContract();
+    Tap("DontReSetButton");
+    Tap("ContinueButton");
+    WatchShow();
+    Home("OKButton");
+    EXPECT_EQ(MilestoneTally(), reached) << "a rebirth for diamonds keeps the lines";
+
+    GameDataUtils.m_UseEndPrestige += GameDataUtils.GetNextPrestige() - GameController::TotalPrestige() * 2;
+    OpenContract();
+    Sdk().SetADSState(kVideoAd, false);
+    Tap("ReadyPanel/ReSetButton");
+    WatchShow();
+    ASSERT_TRUE(game.WaitFor([] { return HeadlessGame::Top() == "UI_MenuNavigation"; }, 10));
+    EXPECT_EQ(MilestoneTally(), "0/625");
 }
 
 TEST_F(Rebirth, ThatGainsNothingIsNotOffered) {
