@@ -127,6 +127,16 @@ TEST_F(Rebirth, TheMilestoneTabCountsTheMilestonesThatTheLinesKeep) {
     EXPECT_EQ(MilestoneTally(), "0/625");
 }
 
+TEST_F(Rebirth, ForDiamondsUnlocksTheNewBuildingBeforeTheShow) {
+    OpenContract();
+    Tap("DontReSetButton");
+    Tap("ContinueButton");
+    game.Until("UI_ReSetAnimPanel");
+    game.Restart();
+    EXPECT_EQ(GameDataUtils.m_CurrentTowerMax, 5);
+    EXPECT_TRUE(GameDataUtils.m_UnlockTowerDataList.at(5).IsUnlock);
+}
+
 TEST_F(Rebirth, ThatGainsNothingIsNotOffered) {
     Offer(0);
     OpenContract();
