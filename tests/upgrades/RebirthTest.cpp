@@ -107,6 +107,39 @@ TEST_F(Rebirth, KeepsTheLinesForDiamonds) {
     ExpectAfterRestart(held + gain, true);
 }
 
+TEST_F(Rebirth, TheShowSaysWhatEachWayGains) {
+    // Each offer doubles the profits, so that none is warned of. The video adds a fifth of the offer and of the
+    // extra fame, which is 100 at first.
+    const struct {
+        const char* way;
+        int offer;
+        bool hasVideo;
+        std::vector<const char*> taps;
+        const char* shown;
+        const char* popup;
+    } ways[]{
+        {"after a video", 2000, true, {"ReadyPanel/ReSetButton", "WatchADSButton"}, "+2,420", "BackPanel/BackButton"},
+        {"without the video", 4000, true, {"ReadyPanel/ReSetButton", "ReSetButtonPanel/ReSetButton"}, "+4,000", ""},
+        {"when there is no video", 8000, false, {"ReadyPanel/ReSetButton"}, "+8,000", ""},
+        {"for diamonds", 16000, true, {"DontReSetButton", "ContinueButton"}, "+16,000", "OKButton"},
+    };
+    for (const auto& [way, offer, hasVideo, taps, shown, popup] : ways) {
+        Offer(offer);
+        OpenContract();
+        const BigInteger before = GameController::TotalPrestige();
+        Sdk().SetADSState(kVideoAd, hasVideo);
+        for (const char* button : taps) Tap(button);
+        game.Until("UI_ReSetAnimPanel/Banner/Gain");
+        EXPECT_EQ(game.TextOf("UI_ReSetAnimPanel/Banner/Gain"), shown) << way;
+        EXPECT_EQ(game.TextOf("UI_ReSetAnimPanel/Banner/Gain"),
+                  "+" + GameDataUtils.GetTillholdMoneyMode(GameController::TotalPrestige() - before))
+            << way << ": the figure is the fame added";
+        WatchShow();
+        if (*popup) Home(popup);
+        ASSERT_TRUE(game.WaitFor([] { return HeadlessGame::Top() == "UI_MenuNavigation"; }, 10)) << way;
+    }
+}
+
 TEST_F(Rebirth, TheMilestoneTabCountsTheMilestonesThatTheLinesKeep) {
     Events::DisPatchEvent("ProductionLevelUp", {.ProductionID = 0, .UpCount = 120});
     const std::string reached = MilestoneTally();
