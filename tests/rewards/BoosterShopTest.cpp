@@ -151,6 +151,22 @@ TEST_F(BoosterShop, TheVideoRowCoolsDownInRealSecondsAndSellsOut) {
     EXPECT_EQ(game.TextOf("boosterCell0/btnBuy"), "Come back tomorrow");
 }
 
+TEST_F(BoosterShop, TheVideoRowPaysTheMinutesThatItNames) {
+    GameDataUtils.BoosterItemDataList.at(kVideo).RewardNum = 45;
+    OpenShop();
+    EXPECT_EQ(game.TextOf("boosterCell0/txtName"), "45-minute jump");
+    Pick(kVideo);
+    ASSERT_TRUE(game.WaitFor([] { return HeadlessGame::Top() == "UI_TurntableRewardPanel"; }, 5));
+    game.Wait(0.5f);
+    EXPECT_EQ(game.TextOf("RewardText_1"), "45-minute jump");
+
+    const BigInteger before = GameDataUtils.m_CurrentMoney;
+    game.Tap("UseButton");
+    const BigInteger gain = GameDataUtils.m_CurrentMoney - before;
+    EXPECT_GE(gain, MapRoot::CaculateBoosterReward(45 * 60));
+    EXPECT_LT(gain, MapRoot::CaculateBoosterReward(50 * 60));
+}
+
 TEST_F(BoosterShop, RowsAndTabsGoByProgressAndWorld) {
     GameDataUtils.m_ReSetCount = 0;
     OpenShop();

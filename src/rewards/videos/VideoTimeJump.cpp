@@ -13,7 +13,6 @@
 namespace {
 
 constexpr int kAdPlace = 2;
-constexpr int kMinutes = 30;
 
 }  // namespace
 
@@ -57,7 +56,7 @@ void VideoTimeJump::Watch(Callback<> onWatched) {
 
 void VideoTimeJump::Grant() {
     MapRoot::AddDefineProps(PropsType::Consumable, PropInventory::kVideoJumpId);
-    Game().OpenAdsTimeJumpRewardPanel(kMinutes);
+    Game().OpenAdsTimeJumpRewardPanel(m_Terms.minutes);
     GameDataUtils.*m_Terms.cooldownLeft = m_Terms.cooldown;
     ++(GameDataUtils.*m_Terms.watchedToday);
     GameController::GAEventNoKey("Item_booster_timejupe_get");

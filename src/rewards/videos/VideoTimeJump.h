@@ -8,8 +8,8 @@ class Button;
 class GameState;
 class Text;
 
-/// The half-hour time jump that a video pays for, with its daily limit and its cooldown. The booster shop and the
-/// inventory each have a row that offers one, and each row keeps counters of its own.
+/// The time jump of some minutes that a video pays for, with its daily limit and its cooldown. The booster shop and
+/// the inventory each have a row that offers one, and each row keeps counters of its own.
 class VideoTimeJump : public Object {
 public:
     struct Terms {
@@ -18,6 +18,8 @@ public:
         int GameState::*cooldownLeft = nullptr;
         int maxPerDay = 0;
         int cooldown = 0;
+        /// The length of the jump that the pop-up offers.
+        int minutes = 0;
         std::string timerKey;
     };
 

@@ -8,6 +8,7 @@
 #include "engine/ui/Input.h"
 #include "engine/ui/Text.h"
 #include "framework/events/CEventMonitor.h"
+#include "framework/widgets/ButtonIpointerClick.h"
 #include "framework/widgets/ImageGrey.h"
 #include "game/controller/GameController.h"
 #include "production/rules/LineOffers.h"
@@ -84,8 +85,8 @@ void UIProductionLineItem::WireButtons() {
     };
     GameController::WireButton(m_LevelUpButton, tap(m_LevelUpButton, &UIProductionLineItem::ProductionLevelUp));
     GameController::WireButton(m_UnlockButton, tap(m_UnlockButton, &UIProductionLineItem::UnLockProduction));
-    GameController::AddButtonEventTrigger(LevelUpButton(), {this, &UIProductionLineItem::ButtonDown},
-                                          {this, &UIProductionLineItem::ButtonUP});
+    m_LevelUpButton->Find<ButtonIpointerClick>("")->AddPointerEvent({this, &UIProductionLineItem::ButtonDown},
+                                                                    {this, &UIProductionLineItem::ButtonUP});
     Find<Button>("ClickMask")->OnClick({this, &UIProductionLineItem::ClickOut});
 }
 
