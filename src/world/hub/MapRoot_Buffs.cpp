@@ -195,7 +195,7 @@ void MapRoot::AddLastingBuff(const std::string& buffId, double value, int line) 
 }
 
 void MapRoot::BuffOverDepachEvent(const std::string& buffId, int line) {
-    const BaseBuff* record = FindRecord(line, buffId);
+    BaseBuff* record = FindRecord(line, buffId);
     if (!record || buffId == "PrestigeProfit" || buffId == "ShopProfit" || buffId == "SpeedToProfitBuff" ||
         buffId == "AddExtraLevel") {
         Log::Error(kUnknownBuff);
@@ -214,6 +214,8 @@ void MapRoot::BuffOverDepachEvent(const std::string& buffId, int line) {
     } else if (buffId == "SpeedToProfit" || buffId == "EquipSpeedUp") {
         event.SpeedUpProfit = static_cast<float>(record->BuffTargetNum);
         event.ADDProfit = record->AddProfitNum;
+        // The rules work the cycle out from the speed that still runs, and equipment that is levelled up stays on.
+        record->BuffTargetNum = 0;
         Events::DisPatchEvent("RemoveProductionSpeedUpBuff", event);
     } else {
         event.ADDProfit = ToFactor(record->BuffTargetNum);
