@@ -13,7 +13,7 @@ namespace {
 
 constexpr int64_t kHalfHour = 1800;
 
-/// Starts the wheel's and the hunt's cooldowns and the video buff, each with half an hour to go.
+/// Starts the wheel's and the hunt's cooldowns, the video buff and the gift offer, each with half an hour to go.
 void StartCountdowns() {
     const int64_t now = TimeHelper::ConvertDateTimeInt(Clock::Now());
     for (const char* kind : {"Turntable", "TreasureHunt"}) {
@@ -22,6 +22,9 @@ void StartCountdowns() {
         record.CurrentCD = record.TotalCD = kHalfHour;
     }
     MapRoot::Instance()->AddDefineBuff("ADSBuffProfit", 3, -1, kHalfHour, true, false);
+    GameDataUtils.currentGiftBagID = GameDataUtils.DiscountPackItemInfoList.front().PackID;
+    GameDataUtils.isBuyGift = 1;
+    GameDataUtils.currentMainWorldGiftBagTime = kHalfHour;
 }
 
 TEST(Clock, ASlowMachineCountsDownInRealTimeAndIsPaidOnlyForTheTimeAway) {
@@ -32,6 +35,7 @@ TEST(Clock, ASlowMachineCountsDownInRealTimeAndIsPaidOnlyForTheTimeAway) {
     EXPECT_EQ(game.TextOf("TurntableTimeText"), "00:29:00");
     EXPECT_EQ(game.TextOf("TreasureHuntCDText_1"), "00:29:00");
     EXPECT_EQ(game.TextOf("BuffTimeText"), "00:29:00");
+    EXPECT_EQ(GameDataUtils.currentMainWorldGiftBagTime, kHalfHour - 60);
 
     game.Wait(540);
     EXPECT_NEAR(Game().GetRunningTimeIndex(), TimeHelper::ConvertDateTimeInt(Clock::Now()), 1);
