@@ -141,6 +141,20 @@ TEST_F(BoosterShop, TheQuickRebirthGivesFameAndKeepsTheLines) {
     EXPECT_EQ(game.Top(), "UI_BoosterPanel") << "the menu is not left waiting for the panel's close";
 }
 
+TEST_F(BoosterShop, TheQuickRebirthUnlocksTheBuildingsEarnedBeforeItsShow) {
+    GameController::ADDMoney(BigInteger::Pow(10, 30));
+    game.Wait(1.1f);
+    const int earned = GameController::CheckUnLockTowerIndex();
+    ASSERT_GT(earned, GameDataUtils.m_CurrentTowerMax);
+    OpenShop();
+    Pick(kRebirth);
+    TapAndSettle("ContinueButton");
+    ASSERT_TRUE(game.Visible("UI_ReSetAnimPanel"));
+    game.Restart();
+    EXPECT_EQ(GameDataUtils.m_CurrentTowerMax, earned);
+    EXPECT_TRUE(GameDataUtils.m_UnlockTowerDataList.at(earned).IsUnlock);
+}
+
 TEST_F(BoosterShop, TheVideoRowCoolsDownInRealSecondsAndSellsOut) {
     int& cooldown = GameDataUtils.CurrentAdsBuyTimeJumpCD;
     GameDataUtils.CurrentAdsBuyTimeJumpNum = 3;

@@ -141,6 +141,9 @@ public:
     /// The factor by which that rebirth would raise profits, to two decimals.
     double NextPrestigeMut = 0;
 
+    /// Works out what a rebirth would bring now. Once a second, and at the start of every rebirth, since the one before
+    /// it has just been paid.
+    void MathfNextPrestige();
     /// The extra fame that a rebirth would bring now: only the first one of the main world does.
     static BigInteger FirstRebirthBonus();
     /// A rebirth with its animation.
@@ -690,7 +693,6 @@ private:
     void ControllerStart();
     static void CheckGAEvent();
     void LoopUpdateExpandCost();
-    void MathfNextPrestige();
     void EndEra(bool keepLines);
 
     void OnOfflineTime(int64_t networkTime, bool showUI);

@@ -35,13 +35,15 @@ void VideoTimeJump::ShowState() {
 
     if (soldOut || ready) {
         m_Status->SetKey(ready ? "Get_with_video" : "Come_back_tomorrow");
-        Scheduler().UnSchedule(m_Terms.timerKey);
     } else {
         m_Status->SetText(cooldownLeft >= 0 ? GameController::NumToHMS(cooldownLeft)
                                             : GameController::GetAdsButtonText());
-        if (!Scheduler().IsPending(m_Terms.timerKey)) {
-            Scheduler().Repeat({this, &VideoTimeJump::ShowState}, 1, m_Terms.timerKey);
-        }
+    }
+    // Sold out, it waits for the new day, which may start while the panel is open.
+    if (ready) {
+        Scheduler().UnSchedule(m_Terms.timerKey);
+    } else if (!Scheduler().IsPending(m_Terms.timerKey)) {
+        Scheduler().Repeat({this, &VideoTimeJump::ShowState}, 1, m_Terms.timerKey, TimerPace::Seconds);
     }
     m_OnState(ready);
 }

@@ -28,8 +28,8 @@ public:
 
     /// `onState` is told, after every update of the button, whether it can be pressed.
     void Init(Terms terms, Ref<Button> button, Ref<Text> status, Callback<bool> onState);
-    /// Updates the button, and goes on doing so every second while it waits for the cooldown or for a video. The
-    /// cooldown itself is counted down by MapRoot, in every scene.
+    /// Updates the button, and goes on doing so every second while it waits for the cooldown, a video or the next
+    /// day. The cooldown itself is counted down by MapRoot, in every scene.
     void ShowState();
     /// Shows the video. Watched to its end, it grants the prop and opens its pop-up; `onWatched` runs first.
     void Watch(Callback<> onWatched);

@@ -35,6 +35,8 @@ constexpr float kDragDistance = 40;
 constexpr int kRebirthsReported = 20;
 /// Costs below one displayed unit are shown as 0.
 constexpr int kSmallestShownCost = 1000;
+/// What a free unlock gives.
+constexpr int kFreeLevels = 1;
 
 ProductionData& SharedRecord(int line) { return GameDataUtils.m_ProductionData.at(line); }
 
@@ -172,9 +174,12 @@ void UIProductionLineItem::ProductionLevelUp() {
 
 void UIProductionLineItem::UnLockProduction() {
     // The rules grant the levels of the shared record, which in MAX mode may be newer than the row's copy.
-    const ProductionData& record = SharedRecord(ItemData.ID);
+    ProductionData& record = SharedRecord(ItemData.ID);
     if (record.Active || Game().m_CameraCtrl->IsReSet) return;
-    if (!IsFreeUnLock(record)) {
+    if (IsFreeUnLock(record)) {
+        // Only the first level is free, whatever the mode would buy; more are bought with the level-up button.
+        record.TargetLevel = kFreeLevels;
+    } else {
         if (!GameController::EnoughMoney(record.Cost)) return;
         GameController::SubMoney(record.Cost);
     }
@@ -284,7 +289,7 @@ void UIProductionLineItem::UpdateExpandTag() {
     const std::string& mode = Game().ExpandType;
     const std::string tag = "x" + (mode == "NEXT" || mode == "MAX" ? std::to_string(ItemData.TargetLevel) : mode);
     m_TagText->SetText(tag);
-    m_UnlockTagText->SetText(tag);
+    m_UnlockTagText->SetText(IsFreeUnLock(ItemData) ? "x" + std::to_string(kFreeLevels) : tag);
 }
 
 void UIProductionLineItem::OpenCloseLevelUpTag(bool ison) {
