@@ -1,16 +1,15 @@
 #include <fcntl.h>
 #include <gmock/gmock.h>
 #include <sys/file.h>
-#include <sys/resource.h>
 #include <unistd.h>
 
-#include <csignal>
 #include <fstream>
 
 #include "engine/core/Settings.h"
 #include "engine/core/Strings.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Preferences.h"
+#include "support/FullDisk.h"
 #include "support/TestServices.h"
 
 using testing::AllOf;
@@ -22,21 +21,6 @@ using testing::Not;
 using testing::ThrowsMessage;
 
 namespace {
-
-/// While it lives no file can be written, as on a full disk.
-class FullDisk {
-public:
-    FullDisk() {
-        std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &m_Before);
-        const rlimit nothing{0, m_Before.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &nothing);
-    }
-    ~FullDisk() { setrlimit(RLIMIT_FSIZE, &m_Before); }
-
-private:
-    rlimit m_Before{};
-};
 
 auto Starting(const std::filesystem::path& folder) {
     return [folder] { Services({.dataFolder = folder, .durableCommits = false}); };

@@ -1,31 +1,15 @@
 #include <gmock/gmock.h>
-#include <sys/resource.h>
 
-#include <csignal>
 #include <fstream>
 
 #include "game/controller/GameController.h"
 #include "mainscreen/dialogs/UIDataNoticePanel.h"
+#include "support/FullDisk.h"
 #include "support/HeadlessGame.h"
 
 namespace {
 
 constexpr char kNotice[] = "UI_DataNoticePanel";
-
-/// While it lives no file can grow, as on a full disk.
-class FullDisk {
-public:
-    FullDisk() {
-        std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &m_Before);
-        const rlimit nothing{0, m_Before.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &nothing);
-    }
-    ~FullDisk() { setrlimit(RLIMIT_FSIZE, &m_Before); }
-
-private:
-    rlimit m_Before{};
-};
 
 TEST(DataNotice, ADamagedSaveIsExplainedInThePlayersLanguageBeforeTheIntro) {
     const TempFolder folder;
