@@ -107,7 +107,6 @@ void Window::Run(Engine& engine) {
             std::min(std::chrono::duration<float>(now - std::exchange(lastFrame, now)).count(), kMaxFrameSeconds));
         if (const std::string error = Log::TakeFatalError(); !error.empty()) throw StartupError(error);
         Present();
-        ShowNotices(engine);
 
         nextFrame = std::max(nextFrame + kFrameTime, SteadyClock::now());
         std::this_thread::sleep_until(nextFrame);
@@ -155,12 +154,6 @@ void Window::SetFocus(bool focused, Engine& engine) {
     m_PausedSign->SetActive(!focused);
     engine.SetWindowFocus(focused);
     if (!focused) Present();
-}
-
-void Window::ShowNotices(Engine& engine) {
-    for (const std::string& notice : engine.GetServices().TakeNotices()) {
-        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, m_Options.title.c_str(), notice.c_str(), m_Window);
-    }
 }
 
 Vec2 Window::ToScreen(int x, int y) const {

@@ -44,7 +44,6 @@ public:
 private:
     void Handle(const SDL_Event& event, Engine& engine);
     void SetFocus(bool focused, Engine& engine);
-    void ShowNotices(Engine& engine);
     Vec2 ToScreen(int x, int y) const;
 
     Options m_Options;

@@ -1,20 +1,20 @@
 #include <fcntl.h>
 #include <gmock/gmock.h>
 #include <sys/file.h>
-#include <sys/resource.h>
 #include <unistd.h>
 
-#include <csignal>
 #include <fstream>
 
 #include "engine/core/Settings.h"
 #include "engine/core/Strings.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Preferences.h"
+#include "support/FullDisk.h"
 #include "support/TestServices.h"
 
 using testing::AllOf;
 using testing::ElementsAre;
+using testing::Field;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
@@ -22,23 +22,12 @@ using testing::ThrowsMessage;
 
 namespace {
 
-/// While it lives no file can be written, as on a full disk.
-class FullDisk {
-public:
-    FullDisk() {
-        std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &m_Before);
-        const rlimit nothing{0, m_Before.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &nothing);
-    }
-    ~FullDisk() { setrlimit(RLIMIT_FSIZE, &m_Before); }
-
-private:
-    rlimit m_Before{};
-};
-
 auto Starting(const std::filesystem::path& folder) {
     return [folder] { Services({.dataFolder = folder, .durableCommits = false}); };
+}
+
+auto IsNotice(Notice::Kind kind, const std::filesystem::path& path) {
+    return AllOf(Field(&Notice::kind, kind), Field(&Notice::path, path));
 }
 
 auto FailsWithOneLine(const std::string& part) {
@@ -102,7 +91,7 @@ TEST(PreferencesTest, AFailedWriteIsReportedOnceAndTriedAgain) {
         services->EndFrame();
     }
     EXPECT_TRUE(idleCommitSucceeded) << "nothing changed, so nothing is written";
-    EXPECT_THAT(services->TakeNotices(), ElementsAre(HasSubstr("cannot be saved")));
+    EXPECT_THAT(services->TakeNotices(), ElementsAre(IsNotice(Notice::Kind::SaveFailing, DataFolder::Root())));
     services.Restart();
     EXPECT_EQ(Preferences::GetInt("money"), 2);
 }
@@ -112,7 +101,7 @@ TEST(PreferencesTest, AFileThatIsNoDatabaseIsSetAside) {
     for (const std::string aside : {"preferences.db.damaged", "preferences.db.damaged-2"}) {
         std::ofstream(folder.Path() / "preferences.db") << "not a database: " << aside;
         Services services({.dataFolder = folder.Path(), .durableCommits = false});
-        EXPECT_THAT(services.TakeNotices(), ElementsAre(HasSubstr(aside)));
+        EXPECT_THAT(services.TakeNotices(), ElementsAre(IsNotice(Notice::Kind::SaveSetAside, folder.Path() / aside)));
         EXPECT_THAT(services.TakeNotices(), IsEmpty());
         EXPECT_EQ(DataFolder::Read(aside), "not a database: " + aside);
         Preferences::SetInt("money", 1);

@@ -8,6 +8,9 @@ constexpr int kDay = EventGame::kDay;
 
 ActivityController& Schedule() { return ActivityController::Instance(); }
 
+/// The event worlds take their turns.
+int NextEvent(int id) { return id == GameState::ActivityScenes.back() ? GameState::ActivityScenes.front() : id + 1; }
+
 TEST(EventSchedule, WaitsForAPlayerWhoIsNotEligible) {
     HeadlessGame game({.save = "mid"});
     game.Away(10 * kDay);
@@ -54,18 +57,39 @@ TEST(EventSchedule, EventsEndAndStartWhileTheGameRuns) {
     }
 }
 
-TEST(EventSchedule, AStartThatIsNoticedLateBecomesTheAnchor) {
+// The player was away when the next event began, and comes back some time into it.
+class LateStart : public testing::TestWithParam<int> {};
+
+TEST_P(LateStart, RunsAWholeEventFromWhenItIsNoticedAndEndsItOnce) {
     EventGame game;
     game.SkipFirstEvent();
-    game.Away(3 * kDay + kHour);
-    ASSERT_FALSE(Schedule().isInActivity);
-
-    Clock::Advance(2 * kDay + 60);
-    Schedule().CorrectionTime();
-    EXPECT_EQ(Schedule().GetRemainTimeStr(), "1D 22H");
-    Schedule().CorrectionTime();
+    game.Away(static_cast<double>(Schedule().DuringTime() + Schedule().CDTime() + GetParam()));
+    const int id = GameDataUtils.m_CurrentActivityID;
+    const int ended = GameDataUtils.currentEnterActivityCount;
+    ASSERT_TRUE(Schedule().isInActivity);
     EXPECT_EQ(Schedule().GetRemainTimeStr(), "3D 0H");
+    GameDataUtils.missionSocreRewardStateList = {true};
+
+    // Past the moment at which the event would have ended had it kept its true start.
+    game.Wait(20);
+    EXPECT_TRUE(Schedule().isInActivity);
+    EXPECT_EQ(Schedule().GetRemainTimeStr(), "2D 23H");
+    game.GoToWorld(1);
+    game.GoToWorld(0);
+    EXPECT_EQ(Schedule().GetRemainTimeStr(), "2D 23H");
+    EXPECT_EQ(GameDataUtils.m_CurrentActivityID, id);
+    EXPECT_EQ(GameDataUtils.currentEnterActivityCount, ended);
+    EXPECT_EQ(GameDataUtils.missionSocreRewardStateList, std::vector<bool>{true});
+
+    game.Away(static_cast<double>(Schedule().ActivityRemainTime() - kHour));
+    game.Away(kHour + 60);
+    EXPECT_FALSE(Schedule().isInActivity);
+    EXPECT_EQ(GameDataUtils.m_CurrentActivityID, NextEvent(id));
+    EXPECT_EQ(GameDataUtils.currentEnterActivityCount, ended + 1);
 }
+
+// A minute late, two days late, and so late that the true end comes within seconds of coming back.
+INSTANTIATE_TEST_SUITE_P(Seconds, LateStart, testing::Values(60, 2 * kDay + 60, 3 * kDay - 10));
 
 class AwayOverTheEnd : public testing::TestWithParam<int> {};
 

@@ -18,6 +18,23 @@ TEST_F(FrameLoopTest, TheRunningTimeGoesOnFromTheStoredMarkAtOneSecondPerSixtyFr
     EXPECT_EQ(loop->ComparisonTimeIndex(4000), 0);
 }
 
+TEST_F(FrameLoopTest, TheRunningTimeAndTheTimersOfSecondsKeepToTheClockAtAnyFrameRate) {
+    for (const int rate : {60, 45, 20, 7, 1}) {
+        SCOPED_TRACE(rate);
+        Preferences::SetString("GatherImdex0", "5000");
+        engine.SetFrameRate(rate);
+        const Ref<BasicController> clock = Node::Create("Clock")->Add<BasicController>();
+        engine.RunFrames(1);
+        int quarters = 0;
+        clock->mLogicScheduler.Repeat({this, [&] { ++quarters; }}, 0.25f, "quarter", TimerPace::Seconds);
+
+        engine.Wait(600);
+        EXPECT_EQ(clock->GetRunningTimeIndex(), 5601) << "one at the start, and then one a second";
+        EXPECT_EQ(quarters, 2400) << "also where a frame spans several";
+        clock->GetNode()->Destroy();
+    }
+}
+
 TEST_F(FrameLoopTest, AnUnusableMarkCountsFromTheLoadAndNotFrom1970) {
     GameDataUtils.LoadingTimeIndex = 1'800'000'000;
     for (const char* stored : {"", "0", "soon", "-7", "9223372036854775807"}) {

@@ -2,11 +2,13 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/audio/Audio.h"
 #include "engine/core/Device.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Text.h"
 #include "framework/events/CEventMonitor.h"
 #include "state/GameDataUtils.h"
+#include "support/EventGame.h"
 #include "support/HeadlessGame.h"
 #include "support/ShopHelpers.h"
 #include "support/Stages.h"
@@ -272,6 +274,55 @@ TEST(GameController, ALabelCountsUpInTheUnitOfItsTarget) {
     game.Wait(1);
     EXPECT_THAT(early, testing::MatchesRegex(R"(\$1\.[5-9] ?B.*)"));
     EXPECT_THAT(game.TextOf("txtDiamondNum"), testing::MatchesRegex(R"(\$2\.3 ?B.*)"));
+}
+
+TEST(GameController, AnOpeningChimesOnlyWhereItsPanelAsksForIt) {
+    struct Opening {
+        const char* panel;
+        std::function<void()> open;
+        bool chimes;
+    };
+    using G = GameController;
+    const auto call = [](void (G::*open)()) { return [open] { (Game().*open)(); }; };
+    const std::vector<Opening> atHome{
+        {"UI_ReSetHelpPanel", call(&G::OpenReSetHelpPanel), false},
+        {"UI_TreasureHuntHelpPanel", call(&G::OpenTreasureHuntHelpPanel), true},
+        {"UI_SettingPanel", call(&G::OpenSettingPanel), true},
+        {"UIActivityRankRewardGetPanel",
+         [] {
+             GameDataUtils.playerRewardID = GameDataUtils.playerRankPos = 1;
+             Game().OpenActivityRankRewardGetPanel(true);
+         },
+         false},
+    };
+    const std::vector<Opening> atTheEvent{
+        {"UIActivityRankPanel", call(&G::OpenActivityRankPanel), false},
+        {"UIActivityRankDesPanel", call(&G::OpenActivityRankDesPanel), false},
+        {"UIActivityRankRewardDesPanel", call(&G::OpenActivityRankRewardDesPanel), false},
+        {"UI_MissionPanel_Mono", call(&G::OpenUIMissionPanel), false},
+        {"UI_MissionRefreshPanel_Mono", call(&G::OpenUIMissionRefreshPanel_Mono), false},
+        {"UI_MissionQuestionPanel_Mono", call(&G::OpenUIMissionQuestionPanel_Mono), false},
+        {"UIMissionScoreRewardPanel",
+         [] { Game().OpenUIMissionScoreRewardPanel(GameDataUtils.missionScoreReward_List.data.at(1)); }, false},
+        {"UI_BattlePass", call(&G::OpenBattlePassPanel), true},
+    };
+
+    EventGame game;
+    const auto visit = [&game](const std::vector<Opening>& openings) {
+        for (const Opening& opening : openings) {
+            game.RunToHome();
+            Audio::TakeHistory();
+            opening.open();
+            game.RunFrames(1);
+            EXPECT_EQ(HeadlessGame::Top(), opening.panel);
+            const std::vector<std::string> heard = Audio::TakeHistory();
+            EXPECT_EQ(std::ranges::count(heard, "sound/sfx_PopupOpen"), opening.chimes ? 1 : 0) << opening.panel;
+            game.CloseDownTo(EventGame::kHome);
+        }
+    };
+    visit(atHome);
+    game.EnterEvent();
+    visit(atTheEvent);
 }
 
 }  // namespace

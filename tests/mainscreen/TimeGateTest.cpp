@@ -55,6 +55,35 @@ TEST_F(DailyLimitsTest, TheDayRollsOverOnceAtLocalMidnight) {
     EXPECT_TRUE(isResetAt(DateTime(2026, 3, 9, 8)));
 }
 
+TEST_F(DailyLimitsTest, AClockThatWasSetAheadLeavesNothingFurtherOffThanItsOwnPeriod) {
+    const DateTime noon(2026, 3, 2, 12);
+    for (const TimeSpan ahead : {TimeSpan::FromDays(730), TimeSpan::FromDays(3), TimeSpan::FromMinutes(90)}) {
+        SCOPED_TRACE(ahead.TotalMinutes());
+        GameDataUtils.m_UserSaveDateTime = GameDataUtils.m_NextDayUniversalTime = 0;
+        Wheel().UniversalTime = Wheel().DailyUseCount = 0;
+        Spin(noon + ahead);
+        ASSERT_TRUE(Spin(noon + ahead));
+
+        DailyLimits::Update(noon);
+        EXPECT_EQ(Wheel().CurrentCD, 600);
+        EXPECT_EQ(Wheel().DailyUseCount, 1) << "the clock's being put right starts no new day";
+        EXPECT_EQ(GameDataUtils.m_NextDayUniversalTime, TimeHelper::ConvertDateTimeInt(DateTime(2026, 3, 3)));
+        EXPECT_EQ(Wheel().UniversalTime, TimeHelper::ConvertDateTimeInt(noon) + 600);
+        DailyLimits::Update(DateTime(2026, 3, 3));
+        EXPECT_EQ(Wheel().DailyUseCount, 0);
+    }
+}
+
+TEST_F(DailyLimitsTest, TheRunningTimeStartsTheDayAtMidnightAsACheckWould) {
+    DailyLimits::Update(DateTime(2026, 3, 2, 23));
+    GameDataUtils.x3buffWatchAdsNum = Wheel().DailyUseCount = 2;
+    DailyLimits::StartDayIfDue(TimeHelper::ConvertDateTimeInt(DateTime(2026, 3, 2, 23, 59, 59)));
+    EXPECT_EQ(Wheel().DailyUseCount, 2);
+    DailyLimits::StartDayIfDue(TimeHelper::ConvertDateTimeInt(DateTime(2026, 3, 3)));
+    EXPECT_EQ(Wheel().DailyUseCount + GameDataUtils.x3buffWatchAdsNum, 0);
+    EXPECT_EQ(GameDataUtils.m_NextDayUniversalTime, TimeHelper::ConvertDateTimeInt(DateTime(2026, 3, 4)));
+}
+
 TEST(TimeGate, WithoutTheTimeItWaitsForARetryAndThenCallsBackOnce) {
     HeadlessGame game({.save = "started"});
     game.Wait(1);

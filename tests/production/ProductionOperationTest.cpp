@@ -47,6 +47,9 @@ TEST_F(ProductionOperationTest, RemovingAFactorLeavesTheOthers) {
         {"PropsProfit", 2 * kFactorOne, 2 * kFactorOne, kFactorOne},
         {"PropsProfit", kFactorOne, 3 * kFactorOne, kFactorOne},
         {"PropsProfit", 1, 2 * kFactorOne, 1},
+        {"SpeedToProfit", 4 * kFactorOne, kFactorOne, 4 * kFactorOne},
+        {"PropsProfit", 4 * kFactorOne, 500'000, 8 * kFactorOne},
+        {"PropsProfit", 3 * kFactorOne, 4 * kFactorOne, kFactorOne},
         {"EquipDiscount", 720'000, 800'000, 900'000},
         {"EquipDiscount", kFactorOne, 500'000, kFactorOne},
         {"EquipDiscount", 720'000, 0, 1},
@@ -116,6 +119,7 @@ TEST_F(ProductionOperationTest, ARebirthKeepsLastingFactorsAndEquippedSpeed) {
     EXPECT_EQ(Factor("MilestonProfit", 1), 1);
     EXPECT_EQ(Factor("ShopProfit", 1), 3 * kFactorOne);
     EXPECT_EQ(Line(1).OutTime, 1.5f);
+    GameDataUtils.PermanentPropsList.back().IsEquip = false;
     SendSpeed("RemoveProductionSpeedUpBuff", 1);
     EXPECT_EQ(Line(1).OutTime, 3);
 }

@@ -129,6 +129,29 @@ TEST(TowerTest, ARebirthShutsTheFloorsAndTheFirstOpensForFree) {
     EXPECT_EQ(Money(), 0);
 }
 
+TEST(TowerTest, AFreeUnlockGivesOneLevelInEveryModeThatHasIt) {
+    for (const int mode : {0, 4}) {
+        HeadlessGame game({.save = "mid", .prepare = [] { Stages::FinishAllGuides(); }});
+        Game().ReSetData();
+        game.Wait(1);
+        const BigInteger plenty = BigInteger::Pow(10, 18);
+        Money() = plenty;
+        SetMode(mode);
+        game.Wait(0.6f);
+        EXPECT_EQ(game.TextOf("Line0/LockMask/UnLockButton/UnLockTag"), "x1") << mode;
+        game.Tap("Line0/LockMask/UnLockButton");
+        EXPECT_EQ(Line(0).Level, 1) << mode;
+        EXPECT_EQ(Money(), plenty) << mode;
+        // Further levels are bought as ever, once the tapped cycle has paid.
+        game.Wait(1);
+        const ProductionData offer = Line(0);
+        const BigInteger before = Money();
+        game.Tap(kLevelUp);
+        EXPECT_EQ(Line(0).Level, 1 + offer.TargetLevel) << mode;
+        EXPECT_EQ(Money(), before - offer.Cost) << mode;
+    }
+}
+
 TEST(TowerTest, MilestonesLightStarsAndChangeThePlate) {
     HeadlessGame game(Quiet());
     const auto raiseTo = [&](int level) {

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/Strings.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "game/controller/GameController.h"
 #include "platform/sdk/SDKSupervisor.h"
+#include "rewards/boosters/BoosterKind.h"
 #include "rewards/boosters/PermanentMultiplier.h"
 #include "rewards/boosters/UIBoosterPanel.h"
 #include "state/GameDataUtils.h"
@@ -10,6 +13,8 @@
 #include "world/hub/MapRoot.h"
 
 namespace {
+
+constexpr char kHome[] = "UI_MenuNavigation";
 
 enum Row { kVideo = 0, kOneDay = 1, kThreePoints = 5, kTwelvePoints = 6, kRebirth = 9 };
 
@@ -66,6 +71,33 @@ TEST_F(BoosterShop, TheFirstPointsReplaceTheNeutralMultiplierAndLaterOnesAdd) {
     EXPECT_EQ(game.TextOf("btnDiamand"), std::to_string(Diamonds()));
 }
 
+TEST_F(BoosterShop, AMultiplierRowSaysInEveryLanguageThatItAddsItsPoints) {
+    for (size_t language = 0; language < GameState::LanguageType.size(); ++language) {
+        SCOPED_TRACE(GameState::LanguageType[language]);
+        TapAndSettle("SettingButton");
+        TapAndSettle("LanguageButton");
+        TapAndSettle("TypeRoot/" + game.Require("TypeRoot")->Child(language)->Name());
+        while (game.Top() != kHome) Game().CloseCurrentPanelNotAnim();
+        OpenShop();
+        for (int row = 0; row < std::ssize(GameDataUtils.BoosterItemDataList); ++row) {
+            const BoosterDataInfo& offer = GameDataUtils.BoosterItemDataList[row];
+            if (offer.RewardType != BoosterKind::kMultiplier) continue;
+            const Ref<Node> cell = Node::FindInScene(Path(static_cast<Row>(row)));
+            EXPECT_EQ(cell->Find<Text>("txtName")->GetText(),
+                      Strings::Format(GameDataUtils.GetUnitLanguageStr("MULTIPLIER"), offer.RewardNum));
+        }
+        Game().CloseCurrentPanelNotAnim();
+    }
+    TapAndSettle("SettingButton");
+    TapAndSettle("LanguageButton");
+    TapAndSettle("TypeRoot/" + game.Require("TypeRoot")->Child(0)->Name());
+    while (game.Top() != kHome) Game().CloseCurrentPanelNotAnim();
+    OpenShop();
+    Game().OpenConfirmBuyBoosterPanel(Game().boosterPanel, GameDataUtils.BoosterItemDataList.at(kThreePoints));
+    game.Wait(0.5f);
+    EXPECT_EQ(game.TextOf("txtTipTitle"), "Multiplier +3");
+}
+
 TEST_F(BoosterShop, NothingIsSoldWithoutTheDiamonds) {
     OpenShop();
     Pick(kThreePoints);
@@ -109,6 +141,20 @@ TEST_F(BoosterShop, TheQuickRebirthGivesFameAndKeepsTheLines) {
     EXPECT_EQ(game.Top(), "UI_BoosterPanel") << "the menu is not left waiting for the panel's close";
 }
 
+TEST_F(BoosterShop, TheQuickRebirthUnlocksTheBuildingsEarnedBeforeItsShow) {
+    GameController::ADDMoney(BigInteger::Pow(10, 30));
+    game.Wait(1.1f);
+    const int earned = GameController::CheckUnLockTowerIndex();
+    ASSERT_GT(earned, GameDataUtils.m_CurrentTowerMax);
+    OpenShop();
+    Pick(kRebirth);
+    TapAndSettle("ContinueButton");
+    ASSERT_TRUE(game.Visible("UI_ReSetAnimPanel"));
+    game.Restart();
+    EXPECT_EQ(GameDataUtils.m_CurrentTowerMax, earned);
+    EXPECT_TRUE(GameDataUtils.m_UnlockTowerDataList.at(earned).IsUnlock);
+}
+
 TEST_F(BoosterShop, TheVideoRowCoolsDownInRealSecondsAndSellsOut) {
     int& cooldown = GameDataUtils.CurrentAdsBuyTimeJumpCD;
     GameDataUtils.CurrentAdsBuyTimeJumpNum = 3;
@@ -135,6 +181,22 @@ TEST_F(BoosterShop, TheVideoRowCoolsDownInRealSecondsAndSellsOut) {
     game.Restart();
     OpenShop();
     EXPECT_EQ(game.TextOf("boosterCell0/btnBuy"), "Come back tomorrow");
+}
+
+TEST_F(BoosterShop, TheVideoRowPaysTheMinutesThatItNames) {
+    GameDataUtils.BoosterItemDataList.at(kVideo).RewardNum = 45;
+    OpenShop();
+    EXPECT_EQ(game.TextOf("boosterCell0/txtName"), "45-minute jump");
+    Pick(kVideo);
+    ASSERT_TRUE(game.WaitFor([] { return HeadlessGame::Top() == "UI_TurntableRewardPanel"; }, 5));
+    game.Wait(0.5f);
+    EXPECT_EQ(game.TextOf("RewardText_1"), "45-minute jump");
+
+    const BigInteger before = GameDataUtils.m_CurrentMoney;
+    game.Tap("UseButton");
+    const BigInteger gain = GameDataUtils.m_CurrentMoney - before;
+    EXPECT_GE(gain, MapRoot::CaculateBoosterReward(45 * 60));
+    EXPECT_LT(gain, MapRoot::CaculateBoosterReward(50 * 60));
 }
 
 TEST_F(BoosterShop, RowsAndTabsGoByProgressAndWorld) {

@@ -76,17 +76,20 @@ TEST_F(SharingTest, CardsWaitForTheFirstRebirthAndOnlyTheGrandestIsShown) {
     EXPECT_EQ(GameDataUtils.m_CurrentDiamondNum, diamonds);
 }
 
-TEST_F(SharingTest, APromotedManagerPostsOnceThePlayerIsHome) {
+TEST_F(SharingTest, EachPromotedManagerPostsOnceThePlayerIsHome) {
     RearmPrompts();
-    GameDataUtils.m_CurrentMoney = GameDataUtils.VipUpgradeDataInfoList.at(18).Price;
-    Game().OpenUIUpgradePanel("vip", false);
-    Events::DisPatchEvent("UIUpgradePanelBuyVip", {.BoughtVipIndex = 18});
-    game.Wait(0.5f);
-    EXPECT_EQ(game.Top(), "UI_UpgradePanel");
-    Game().CloseCurrentPanel();
-    game.Wait(1);
-    ASSERT_EQ(game.Top(), "UI_ManagerSharePanel");
-    EXPECT_EQ(Share("btn_Share"), 20);
+    for (const int manager : {1, 18, 20, 32}) {
+        GameDataUtils.PlayerUpgradeData.HadBoughtVipUpgrade.at(manager) = false;
+        GameDataUtils.m_CurrentMoney = GameDataUtils.VipUpgradeDataInfoList.at(manager).Price;
+        Game().OpenUIUpgradePanel("vip", false);
+        Events::DisPatchEvent("UIUpgradePanelBuyVip", {.BoughtVipIndex = manager});
+        game.Wait(0.5f);
+        EXPECT_EQ(game.Top(), "UI_UpgradePanel");
+        Game().CloseCurrentPanel();
+        game.Wait(1);
+        ASSERT_EQ(game.Top(), "UI_ManagerSharePanel") << "manager " << manager;
+        EXPECT_EQ(Share("btn_Share"), 20);
+    }
 }
 
 TEST_F(SharingTest, EveryPostShowsItsManager) {

@@ -3,6 +3,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LoopList.h"
+#include "engine/ui/Text.h"
 #include "game/controller/GameController.h"
 #include "host/DesktopHost.h"
 #include "platform/sdk/SDKSupervisorDemo.h"
@@ -163,7 +164,7 @@ TEST(GiftPack, GrantsOnceAndClosesAfterItsPopUps) {
     Press(game, "btnClose");
     Press(game, "Grid4/TurntableButton");
     EXPECT_THAT(game.TextOf("txtCountdown"), testing::StartsWith("01:59:"));
-    EXPECT_EQ(game.TextOf("txtBuy"), "USD0.99");
+    EXPECT_EQ(game.TextOf("txtBuy"), "$0.99");
     EXPECT_EQ(game.TextOf("txtCollect"), "Diamonds X60");
 
     Press(game, "UI_CommonPack/BackGroup/btnBuy");
@@ -226,6 +227,26 @@ TEST(GiftPack, EachPackShowsItsOwnPictureAndHoldsAllThreeGoods) {
         while (game.Top() != kHome) Game().CloseCurrentPanelNotAnim();
     }
     EXPECT_EQ(packs, 4);
+}
+
+TEST(Prices, EveryShopWritesThemOneWay) {
+    HeadlessGame game;
+    const struct {
+        int pack;
+        const char* price;
+        const char* struckOut;
+    } packs[] = {{10001, "$0.99", "$3.99"}, {10002, "$2.99", "$7.99"}, {20001, "$9.99", "$16.99"}};
+    for (const auto& [pack, price, struckOut] : packs) {
+        Game().OpenUICommonPack_Mono(pack);
+        game.Wait(0.5f);
+        EXPECT_EQ(game.TextOf("txtBuy"), price) << pack;
+        EXPECT_EQ(game.TextOf("txt_FakeCost"), struckOut) << pack;
+        while (game.Top() != kHome) Game().CloseCurrentPanelNotAnim();
+    }
+    Game().OpenDiamondShopPanel();
+    game.Wait(0.5f);
+    const Ref<Node> rows = game.Require("UI_DiamondShopPanel/bg/ScrollViewController/Viewport/Content");
+    EXPECT_EQ(rows->Child(0)->Find<Text>("txtCashCost")->GetText(), "$0.99");
 }
 
 TEST(InterstitialOffer, PaysTwoDiamondsWithOrWithoutAnAdvertisement) {

@@ -1,5 +1,6 @@
 // What the gallery shows: a line for each panel, and one more for each of its tabs and notable states.
 
+#include "engine/core/Services.h"
 #include "engine/ui/Text.h"
 #include "framework/events/CEventMonitor.h"
 #include "framework/events/CEventObj.h"
@@ -173,6 +174,10 @@ Step InviteReward(int rung) {
     });
 }
 
+Step DataNotice(Notice::Kind kind, const char* path) {
+    return Do([=] { Game().OpenDataNoticePanel({{kind, path}}); });
+}
+
 Step Guide(GuideType guide) {
     return Do([=] {
         GameDataUtils.GuideProgress(guide).StepIndex = 0;
@@ -326,6 +331,8 @@ std::vector<Exhibit> MakeExhibits() {
         {"UI_FixedUIMain", "building", kHomelands, Do(AnnounceBuilding)},
         {"UI_MainFactory", "cellar", kHomelands, Pause(2) >> Tap("ToUnderGroupButton"), 2},
         {"UI_MainFactory", "roof", kAll, Do([] { if (Game().IsInUnderground()) Game().ChangeTheViewToTarget(false); }) >> Scroll(60), 2},
+        {"UI_DataNoticePanel", "damaged", kMain, DataNotice(Notice::Kind::SaveSetAside, "/home/maximiliane.bellweather/.local/share/tillhold/preferences.db.damaged-2")},
+        {"UI_DataNoticePanel", "failing", kMain, DataNotice(Notice::Kind::SaveFailing, "/media/maximiliane/Spiele und Sicherungen/tillhold")},
         {"UI_CheckNetWorkPanel", "", kMain, Call(&G::OpenCheckNetWorkPanel, CDType::EndEnum, kNothing, Callback<int64_t>()), 0.3f},
         {"UI_ChangeTowerAnimPanel", "", kMain, Call(&G::OpenChangeTowerAnimPanel, kNothing, kNothing), 0.3f},
         {"UI_ReSetAnimPanel", "", kAll, Call(&G::OpenReSetAnimPanel, kNothing, true), 1.5f},

@@ -16,11 +16,11 @@
 
 namespace {
 
-constexpr float kFrameSeconds = 1.0f / HeadlessEngine::kFramesPerSecond;
-
 Vec2 FlipY(Vec2 point) { return {point.x, kScreenSize.y - point.y}; }
 
-int FramesIn(float seconds) { return Truncate(seconds * HeadlessEngine::kFramesPerSecond + 0.5f); }
+int FramesIn(float seconds, int framesPerSecond) {
+    return Truncate(seconds * static_cast<float>(framesPerSecond) + 0.5f);
+}
 
 /// Inside out when nothing of the node shows.
 Rect VisiblePart(const Node& node) {
@@ -85,18 +85,26 @@ Ref<Node> HeadlessEngine::Show(std::string_view prefabPath) {
     return Instantiate(prefabPath, m_Canvas);
 }
 
+void HeadlessEngine::SetFrameRate(int framesPerSecond) {
+    if (framesPerSecond < 1 || framesPerSecond > kFramesPerSecond) {
+        throw std::runtime_error(fmt::format("a frame rate is from 1 to {} a second", kFramesPerSecond));
+    }
+    m_FramesPerSecond = framesPerSecond;
+}
+
 void HeadlessEngine::RunFrames(int count) {
+    const float frameSeconds = 1.0f / static_cast<float>(m_FramesPerSecond);
     for (int i = 0; i < count; ++i) {
-        Clock::Advance(kFrameSeconds);
-        m_Engine->RunFrame(kFrameSeconds);
+        Clock::Advance(frameSeconds);
+        m_Engine->RunFrame(frameSeconds);
         if (afterFrame) afterFrame();
     }
 }
 
-void HeadlessEngine::Wait(float seconds) { RunFrames(FramesIn(seconds)); }
+void HeadlessEngine::Wait(float seconds) { RunFrames(FramesIn(seconds, m_FramesPerSecond)); }
 
 bool HeadlessEngine::WaitFor(const std::function<bool()>& condition, float limit) {
-    for (int frames = FramesIn(limit); !condition(); --frames) {
+    for (int frames = FramesIn(limit, m_FramesPerSecond); !condition(); --frames) {
         if (frames <= 0) return false;
         RunFrames(1);
     }
@@ -118,7 +126,7 @@ void HeadlessEngine::Away(double seconds) {
 
 void HeadlessEngine::Hold(Vec2 point, float seconds) {
     Input::QueueButton(true, FlipY(point));
-    RunFrames(std::max(FramesIn(seconds), 1));
+    RunFrames(std::max(FramesIn(seconds, m_FramesPerSecond), 1));
     Input::QueueButton(false, FlipY(point));
     RunFrames(1);
 }
@@ -126,7 +134,7 @@ void HeadlessEngine::Hold(Vec2 point, float seconds) {
 void HeadlessEngine::Drag(Vec2 from, Vec2 to, float seconds) {
     Input::QueueButton(true, FlipY(from));
     RunFrames(1);
-    const int frames = std::max(FramesIn(seconds), 2);
+    const int frames = std::max(FramesIn(seconds, m_FramesPerSecond), 2);
     for (int frame = 1; frame < frames; ++frame) {
         Input::QueueMove(FlipY(Lerp(from, to, static_cast<float>(frame) / frames)));
         RunFrames(1);

@@ -18,6 +18,7 @@
 /// throws std::runtime_error.
 class HeadlessEngine {
 public:
+    /// The rate at which frames run unless SetFrameRate says otherwise: the most that the engine runs.
     static constexpr int kFramesPerSecond = 60;
 
     /// Seed 1, English, and Monday 2026-03-02 at 09:00 UTC. With no data folder the engine gets a temporary one.
@@ -34,9 +35,12 @@ public:
     /// Copies a prefab onto a screen canvas that is made for the purpose.
     Ref<Node> Show(std::string_view prefabPath);
 
+    /// Frames from now on last 1/`framesPerSecond` seconds of the clock each, as on a machine that manages no more.
+    void SetFrameRate(int framesPerSecond);
     void RunFrames(int count);
     /// Called after every frame, however it came to be run.
     std::function<void()> afterFrame;
+    /// Runs the frames of `seconds` at the frame rate.
     void Wait(float seconds);
     /// Runs frames until the condition holds. False when `limit` seconds pass first.
     bool WaitFor(const std::function<bool()>& condition, float limit = 60);
@@ -79,4 +83,5 @@ private:
     ServiceOptions m_Options;
     std::unique_ptr<Engine> m_Engine;
     Ref<Node> m_Canvas;
+    int m_FramesPerSecond = kFramesPerSecond;
 };

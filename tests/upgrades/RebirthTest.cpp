@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "framework/events/CEventMonitor.h"
 #include "framework/loop/LogicScheduler.h"
 #include "game/controller/GameController.h"
 #include "mainscreen/menu/UIMenuNavigation.h"
@@ -27,6 +28,19 @@ protected:
     void WatchShow() {
         game.Until("UI_ReSetAnimPanel");
         ASSERT_TRUE(game.WaitFor([this] { return !game.Visible("UI_ReSetAnimPanel"); }, 6));
+    }
+    /// Leaves the popup that follows a rebirth, and waits for the home screen.
+    void Home(std::string_view button) {
+        game.Until(button, 10);
+        game.Wait(0.4f);
+        Tap(button);
+        ASSERT_TRUE(game.WaitFor([] { return HeadlessGame::Top() == "UI_MenuNavigation"; }, 10));
+    }
+    std::string MilestoneTally() {
+        Tap("btnInfo");
+        const std::string tally = game.TextOf("MilestoneTargetText");
+        Game().CloseCurrentPanelNotAnim();
+        return tally;
     }
     void ExpectAfterRestart(const BigInteger& fame, bool linesKept) {
         EXPECT_TRUE(Game().menuNavigation->RisetRedPointCanOpen);
@@ -93,6 +107,69 @@ TEST_F(Rebirth, KeepsTheLinesForDiamonds) {
     ExpectAfterRestart(held + gain, true);
 }
 
+TEST_F(Rebirth, TheShowSaysWhatEachWayGains) {
+    // Each offer doubles the profits, so that none is warned of. The video adds a fifth of the offer and of the
+    // extra fame, which is 100 at first.
+    const struct {
+        const char* way;
+        int offer;
+        bool hasVideo;
+        std::vector<const char*> taps;
+        const char* shown;
+        const char* popup;
+    } ways[]{
+        {"after a video", 2000, true, {"ReadyPanel/ReSetButton", "WatchADSButton"}, "+2,420", "BackPanel/BackButton"},
+        {"without the video", 4000, true, {"ReadyPanel/ReSetButton", "ReSetButtonPanel/ReSetButton"}, "+4,000", ""},
+        {"when there is no video", 8000, false, {"ReadyPanel/ReSetButton"}, "+8,000", ""},
+        {"for diamonds", 16000, true, {"DontReSetButton", "ContinueButton"}, "+16,000", "OKButton"},
+    };
+    for (const auto& [way, offer, hasVideo, taps, shown, popup] : ways) {
+        Offer(offer);
+        OpenContract();
+        const BigInteger before = GameController::TotalPrestige();
+        Sdk().SetADSState(kVideoAd, hasVideo);
+        for (const char* button : taps) Tap(button);
+        game.Until("UI_ReSetAnimPanel/Banner/Gain");
+        EXPECT_EQ(game.TextOf("UI_ReSetAnimPanel/Banner/Gain"), shown) << way;
+        EXPECT_EQ(game.TextOf("UI_ReSetAnimPanel/Banner/Gain"),
+                  "+" + GameDataUtils.GetTillholdMoneyMode(GameController::TotalPrestige() - before))
+            << way << ": the figure is the fame added";
+        WatchShow();
+        if (*popup) Home(popup);
+        ASSERT_TRUE(game.WaitFor([] { return HeadlessGame::Top() == "UI_MenuNavigation"; }, 10)) << way;
+    }
+}
+
+TEST_F(Rebirth, TheMilestoneTabCountsTheMilestonesThatTheLinesKeep) {
+    Events::DisPatchEvent("ProductionLevelUp", {.ProductionID = 0, .UpCount = 120});
+    const std::string reached = MilestoneTally();
+    ASSERT_NE(reached, "0/625");
+    OpenContract();
+    Tap("DontReSetButton");
+    Tap("ContinueButton");
+    WatchShow();
+    Home("OKButton");
+    EXPECT_EQ(MilestoneTally(), reached) << "a rebirth for diamonds keeps the lines";
+
+    GameDataUtils.m_UseEndPrestige += GameDataUtils.GetNextPrestige() - GameController::TotalPrestige() * 2;
+    OpenContract();
+    Sdk().SetADSState(kVideoAd, false);
+    Tap("ReadyPanel/ReSetButton");
+    WatchShow();
+    ASSERT_TRUE(game.WaitFor([] { return HeadlessGame::Top() == "UI_MenuNavigation"; }, 10));
+    EXPECT_EQ(MilestoneTally(), "0/625");
+}
+
+TEST_F(Rebirth, ForDiamondsUnlocksTheNewBuildingBeforeTheShow) {
+    OpenContract();
+    Tap("DontReSetButton");
+    Tap("ContinueButton");
+    game.Until("UI_ReSetAnimPanel");
+    game.Restart();
+    EXPECT_EQ(GameDataUtils.m_CurrentTowerMax, 5);
+    EXPECT_TRUE(GameDataUtils.m_UnlockTowerDataList.at(5).IsUnlock);
+}
+
 TEST_F(Rebirth, ThatGainsNothingIsNotOffered) {
     Offer(0);
     OpenContract();
@@ -128,6 +205,28 @@ TEST_F(Rebirth, TheFirstBringsAHundredPointsMore) {
     Sdk().SetADSState(kVideoAd, false);
     game.Tap("ReadyPanel/ReSetButton");
     EXPECT_EQ(GameController::TotalPrestige(), held + 2'100'000);
+}
+
+// The fame on offer is worked out once a second, and a second rebirth may follow the first within it.
+TEST_F(Rebirth, PaysOnlyTheFameEarnedSinceTheLastOneHoweverSoonItFollows) {
+    const struct {
+        const char* name;
+        void (*rebirth)();
+    } paths[] = {
+        {"plain", [] { Game().ReSetGame(); }},
+        {"video", [] { Game().GetMorePrestige(); }},
+        {"diamonds", [] { Game().DontReSetRise(); }},
+    };
+    for (const auto& [name, rebirth] : paths) {
+        GameDataUtils.m_LifetimeEarnings *= 4;
+        game.Wait(1.1f);
+        const BigInteger held = GameDataUtils.m_CurrentPrestige;
+        const BigInteger offered = GameDataUtils.m_NextPrestige;
+        ASSERT_GT(offered, 0) << name;
+        rebirth();
+        rebirth();
+        EXPECT_EQ(GameDataUtils.m_CurrentPrestige, held + offered) << name;
+    }
 }
 
 TEST(DiamondRebirth, CostsSixtyDuringThePromotion) {

@@ -240,4 +240,32 @@ TEST(TicketExchange, AHoldRepeatsAfterItsOwnDelayAndTheCountIsBounded) {
     EXPECT_EQ(game.TextOf("txtCostDiamondNum"), "5999994");
 }
 
+TEST(BuyButtons, SinkWhileHeldAndStillClickWhenPressedAtTheirTopEdge) {
+    HeadlessGame game;
+    GameDataUtils.m_CurrentMoney = BigInteger::Pow(10, 300);
+    HoldFame(BigInteger::Pow(10, 300));
+    Object listener;
+    for (const auto& [button, tab] :
+         {std::pair{"Line0/Floor/LevelUpButton", ""}, {"btnVipBuy", "btnVip"}, {"btnFameBuy", "btnPR"}}) {
+        if (*tab) OpenTab(game, tab);
+        game.Wait(1.1f);  // the rows see the money
+        const Ref<Node> node = game.Require(button);
+        int clicks = 0;
+        node->Get<Button>()->OnClick({&listener, [&clicks] { ++clicks; }});
+        const float rest = node->LocalPosition().y;
+        float lowest = rest;
+        game.afterFrame = [&] { lowest = std::min(lowest, node->LocalPosition().y); };
+        game.Hold(button, 0.3f);
+        game.afterFrame = {};
+        EXPECT_FLOAT_EQ(rest - lowest, 16) << button;
+        EXPECT_FLOAT_EQ(node->LocalPosition().y, rest) << button;
+
+        game.Wait(0.5f);
+        game.Tap(game.PointOf(*node) - Vec2{0, node->Size().y / 2 - 4});
+        EXPECT_EQ(clicks, 2) << button;
+        EXPECT_FALSE(game.Visible(std::string(button) + "/SunkBand")) << button;
+        while (game.Top() != "UI_MenuNavigation") Game().CloseCurrentPanelNotAnim();
+    }
+}
+
 }  // namespace

@@ -6,6 +6,7 @@
 #include "game/controller/GameController.h"
 #include "production/views/row/UIProductionLineItem.h"
 #include "production/views/tower/UIMainFactory.h"
+#include "rewards/equipment/EquipmentRules.h"
 #include "state/GameDataUtils.h"
 #include "support/HeadlessGame.h"
 #include "support/Stages.h"
@@ -161,6 +162,15 @@ TEST(Buffs, ACounselorEndsCleanlyAfterAnotherWorldHasOverwrittenItsRecord) {
     EXPECT_EQ(Factor("ConsultantProfit", 0), 1'000'000);
 }
 
+TEST(Buffs, ASpeedBuffThatPaysNoMoreThanX1LeavesTheMilestonesProfit) {
+    HeadlessGame game;
+    GameDataUtils.m_AllMulDic.at("SpeedToProfit").at(0) = 4'000'000;
+    Give("SpeedToProfit", 0.8, 0, 2);
+    game.Wait(3);
+    EXPECT_EQ(TimeLeft("SpeedToProfit", 0), 0);
+    EXPECT_EQ(Factor("SpeedToProfit", 0), 4'000'000);
+}
+
 struct Skills : testing::Test {
     static constexpr int kSpeed = 0;
     static constexpr int kBoost = 1;
@@ -203,6 +213,60 @@ TEST_F(Skills, SpeedAtTheShortestCycleRaisesProfit) {
     EXPECT_EQ(Factor("EquipSpeedUp", kSpeed), 3'000'000);
     MapRoot::VipSkillOverDepachEvent(kSpeed);
     EXPECT_EQ(Factor("EquipSpeedUp", kSpeed), 1'000'000);
+}
+
+// The cycle is the table's, times the speed milestones, times every speed buff that runs, and never below 0.02 s. While
+// the buffs hold it there, the equipment's and the skill's factors are profit.
+TEST_F(Skills, SpeedBuffsLeaveTheCycleThatTheRemainingOnesGive) {
+    static constexpr char kBoots[] = "Asset_1_3";  // a power of 2 per level on line 0
+    const auto equip = [](int level) {
+        PermanentProps& boots = GameDataUtils.PermanentPropsList.back();
+        boots.CurrentLevel = level;
+        boots.CurrentBuffPower = 1 / std::exp2(static_cast<float>(level));
+        EquipmentRules::Equip(kBoots);
+    };
+    const auto levelUp = [] {
+        PermanentProps boots = GameDataUtils.PermanentPropsList.back();
+        boots.CurrentNumb = boots.CurrentNeedPice;
+        GameDataUtils.PermanentPropsList.back().CurrentNumb = boots.CurrentNumb;
+        ASSERT_TRUE(MapRoot::Instance()->AssetsLevelUp(boots));
+    };
+    const auto skill = [] { MapRoot::ActiveVipSkill(kSpeed); };
+    const auto skillEnds = [] { MapRoot::VipSkillOverDepachEvent(kSpeed); };
+    const auto unequip = [] { EquipmentRules::Unequip(kBoots); };
+    const auto rebirth = [] { Game().ReSetData(); };
+    const std::function<void()> x32 = [&] { equip(5); }, x64 = [&] { equip(6); };
+
+    const struct {
+        const char* name;
+        std::vector<std::function<void()>> steps;
+        float cycle;  // times the table's
+        int64_t profit;
+    } cases[] = {
+        {"x32 then x3, x3 ends", {x32, skill, skillEnds}, 1.0f / 32, 1'000'000},
+        {"x3 then x32, x3 ends", {skill, x32, skillEnds}, 1.0f / 32, 1'000'000},
+        {"x3 then x64, x64 comes off", {skill, x64, unequip}, 1.0f / 3, 1'000'000},
+        {"x64 then x3, x3 ends", {x64, skill, skillEnds}, 0, 64'000'000},
+        {"x64, rebirth", {x64, rebirth}, 0, 64'000'000},
+        {"x64 and x3, rebirth", {x64, skill, rebirth}, 0, 64'000'000},
+        {"x32, levelled up to x64", {x32, levelUp}, 0, 64'000'000},
+        {"x64, taken off", {x64, unequip}, 1, 1'000'000},
+    };
+    rebirth();  // so that no milestone shortens the cycle, and later rebirths leave it
+    const float table = Cycle();
+    ASSERT_GT(table / 32, 0.02f);
+    for (const auto& [name, steps, cycle, profit] : cases) {
+        MapRoot::AddDefineProps(PropsType::Permanent, kBoots);
+        for (const auto& step : steps) step();
+        EXPECT_FLOAT_EQ(Cycle(), std::max(table * cycle, 0.02f)) << name;
+        EXPECT_EQ(Factor("EquipSpeedUp", kSpeed), profit) << name;
+        // Back to a line without either.
+        if (GameDataUtils.PermanentPropsList.back().IsEquip) unequip();
+        if (StateOf(kSpeed) == "Active") skillEnds();
+        GameDataUtils.VipSkillDataList.at(kSpeed) = {};
+        GameDataUtils.PermanentPropsList.clear();
+        ASSERT_FLOAT_EQ(Cycle(), table) << name;
+    }
 }
 
 TEST_F(Skills, ARebirthEndsThemBeforeItResetsTheLines) {

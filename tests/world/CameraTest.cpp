@@ -5,6 +5,7 @@
 #include "framework/events/CEventMonitor.h"
 #include "game/controller/GameController.h"
 #include "production/views/tower/UIMainFactory.h"
+#include "state/GameDataUtils.h"
 #include "support/HeadlessGame.h"
 #include "world/camera/CameraController.h"
 #include "world/camera/CameraControllerTest.h"
@@ -75,6 +76,25 @@ TEST(WorldCamera, TheReleaseOfAButtonsTapKeepsTheSwitchThatItAskedFor) {
         game.Wait(2);
         EXPECT_EQ(Game().IsInUnderground(), underground);
         EXPECT_EQ(Height() < -1, underground);
+    }
+}
+
+TEST(WorldCamera, TheTimeMachinesHumEndsWithItsScene) {
+    HeadlessGame game;
+    constexpr char kHum[] = "sound/sfx_TimeMachineActive";
+    // To the underground and back, twice.
+    for (int trip = 0; trip < 4; ++trip) {
+        Game().ChangeTheViewToTarget(true);
+        game.Tap({20, 1000});
+        game.Wait(2);
+        EXPECT_EQ(Audio::PlayingCount(kHum), 1);
+
+        const Ref<GameController> left = GameController::_instance;
+        game.Tap("ChangeWorldTestButton");
+        ASSERT_TRUE(game.WaitFor([&left] { return !left; }, 8));
+        game.RunToHome();
+        EXPECT_EQ(GameDataUtils.CurrentWorld, trip % 2 == 0 ? 1 : 0);
+        EXPECT_EQ(Audio::PlayingCount(kHum), 0) << "after trip " << trip + 1;
     }
 }
 

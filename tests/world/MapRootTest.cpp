@@ -3,6 +3,7 @@
 
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Preferences.h"
+#include "framework/loop/BasicController.h"
 #include "game/controller/GameController.h"
 #include "platform/sdk/SDKSupervisorDemo.h"
 #include "state/GameDataUtils.h"
@@ -81,6 +82,27 @@ TEST(GiftPackOffer, ItsTimeRunsWhileThePlayerIsAway) {
     game.Wait(2);
     EXPECT_NEAR(GameDataUtils.currentMainWorldGiftBagTime, 2598, 3);
 }
+
+class GiftPackTrip : public testing::TestWithParam<int> {};
+
+// The main world counts its offer down while it runs, and ages it by the rest when the player comes back to it.
+TEST_P(GiftPackTrip, TheMainWorldsOfferRunsOnceThroughATripToAnotherWorld) {
+    HeadlessGame game;
+    GameDataUtils.currentGiftBagID = 10001;
+    GameDataUtils.isBuyGift = 1;
+    GameDataUtils.currentMainWorldGiftBagTime = 3600;
+    const int64_t start = BasicController::NowTimeIndex();
+    game.Wait(600);
+    game.GoToWorld(GetParam());
+    game.Wait(300);
+    game.Away(200);
+    game.GoToWorld(0);
+    const auto spent = static_cast<float>(BasicController::NowTimeIndex() - start);
+    EXPECT_NEAR(GameDataUtils.currentMainWorldGiftBagTime, 3600 - spent, 3);
+}
+
+// The underground and an event world.
+INSTANTIATE_TEST_SUITE_P(Worlds, GiftPackTrip, testing::Values(1, 2));
 
 TEST(Leaderboards, AnEventWorldSendsItsMoneyButNotItsLevels) {
     HeadlessGame game;

@@ -31,6 +31,7 @@ using Chunk = std::unique_ptr<Mix_Chunk, ChunkDeleter>;
 
 struct Voice {
     uint64_t id;
+    std::string path;
     Channel channel;
     float volume;
     bool loop;
@@ -170,7 +171,8 @@ Handle Play(Channel channel, std::string_view path, float volume, bool loop) {
         return voice.HasEnded() || (channel == Channel::Music && voice.channel == Channel::Music);
     });
 
-    const Voice voice{++lastVoiceId, channel, Clamp01(volume), loop, mixer.isOpen ? TakeTrack() : kNoTrack};
+    const Voice voice{
+        ++lastVoiceId, std::string(path), channel, Clamp01(volume), loop, mixer.isOpen ? TakeTrack() : kNoTrack};
     if (voice.track != kNoTrack) {
         ApplyVolume(voice);
         Mix_PlayChannel(voice.track, mixer.clips.find(path)->second.get(), loop ? -1 : 0);
@@ -192,6 +194,12 @@ float Volume(Channel channel) { return mixer.channelVolumes[static_cast<size_t>(
 void SetVolume(Channel channel, float volume) {
     mixer.channelVolumes[static_cast<size_t>(channel)] = Clamp01(volume);
     ApplyVolumes();
+}
+
+int PlayingCount(std::string_view path) {
+    return static_cast<int>(std::count_if(mixer.voices.begin(), mixer.voices.end(), [path](const Voice& voice) {
+        return voice.path == path && !voice.HasEnded();
+    }));
 }
 
 std::vector<std::string> TakeHistory() { return std::exchange(mixer.history, {}); }

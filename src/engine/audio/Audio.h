@@ -52,6 +52,9 @@ void SetMasterVolume(float volume);
 float Volume(Channel channel);
 void SetVolume(Channel channel, float volume);
 
+/// How many plays of the clip are going on.
+int PlayingCount(std::string_view path);
+
 /// The paths of the latest plays since the last call, oldest first.
 std::vector<std::string> TakeHistory();
 

@@ -72,9 +72,9 @@ void Services::Open(const ServiceOptions& options) {
     DataFolder::Open(folder, options.durableCommits);
     Settings::Current() = LoadSettings();
     if (const auto damaged = Preferences::Open(DataFolder::Root() / kPreferencesFile, options.durableCommits)) {
-        m_Notices.push_back(fmt::format(
-            "Your saved game is damaged, so a new one was started. The old file is kept as {}.", damaged->string()));
-        Log::Error("{}", m_Notices.back());
+        m_Notices.push_back({Notice::Kind::SaveSetAside, *damaged});
+        Log::Error("The saved game is damaged, so a new one was started. The old file is kept as {}.",
+                   damaged->string());
     }
 }
 
@@ -96,13 +96,10 @@ void Services::BeginFrame() {
 
 void Services::EndFrame() {
     const bool failed = !Preferences::Commit();
-    if (failed && !m_SaveFailing) {
-        m_Notices.push_back(fmt::format("Your game cannot be saved in {}. Is the disk full? Tillhold keeps trying.",
-                                        DataFolder::Root().string()));
-    }
+    if (failed && !m_SaveFailing) m_Notices.push_back({Notice::Kind::SaveFailing, DataFolder::Root()});
     m_SaveFailing = failed;
 }
 
-std::vector<std::string> Services::TakeNotices() { return std::exchange(m_Notices, {}); }
+std::vector<Notice> Services::TakeNotices() { return std::exchange(m_Notices, {}); }
 
 void Services::SetHost(Host* host) { Bridge::SetHost(host); }

@@ -17,6 +17,19 @@ public:
     using runtime_error::runtime_error;
 };
 
+/// Something about the data folder that the player must be told. The game words it.
+struct Notice {
+    enum class Kind {
+        /// A saved game that could not be read was renamed, and a new one begun.
+        SaveSetAside,
+        /// The preferences could not be written. The engine keeps trying every frame.
+        SaveFailing,
+    };
+    Kind kind;
+    /// The file that was set aside, or the folder that cannot be written.
+    std::filesystem::path path;
+};
+
 struct ServiceOptions {
     /// Created when missing. Empty means $XDG_DATA_HOME/tillhold.
     std::filesystem::path dataFolder;
@@ -49,8 +62,8 @@ public:
     void BeginFrame();
     /// Commits the preferences.
     void EndFrame();
-    /// The lines that the player must be shown, each once: a save that was set aside or cannot be written.
-    std::vector<std::string> TakeNotices();
+    /// What the player must be shown, each once, in the order it happened.
+    std::vector<Notice> TakeNotices();
     /// Changes ServiceOptions::waitForRequests, for a test of a server that is slow to answer.
     void SetWaitForRequests(bool wait) { m_WaitForRequests = wait; }
     /// The host must outlive its time here; null takes it away.
@@ -60,7 +73,7 @@ private:
     void Open(const ServiceOptions& options);
     void Close();
 
-    std::vector<std::string> m_Notices;
+    std::vector<Notice> m_Notices;
     bool m_WaitForRequests = false;
     bool m_SaveFailing = false;
 };

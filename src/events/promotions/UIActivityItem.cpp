@@ -40,7 +40,7 @@ void UIActivityItem::ShowPage(int openNum) const {
     for (int i = 0; i < std::ssize(kPages); ++i) Find(kPages[i].node)->SetActive(i == openNum);
     if (openNum != 0) return;
     UpdataBannerMoneyText();
-    const std::string price = "$" + Strings::FromFloat(StarterPack().CashCost);
+    const std::string price = GameController::PriceText(StarterPack().CashCost);
     Find<Text>("Page1/btnBuy/txtPrice")->SetText(Strings::Format(GameDataUtils.GetUnitLanguageStr("ONLY FOR"), price));
     Find<Text>("Page1/BG/txtDiamonds")->SetText(std::to_string(StarterPack().GetDiamondNum));
 }

@@ -28,7 +28,7 @@ void UIEventPromotePanel::OpenUpdatePanelInfo(const GameEventData& eventData, in
     currentEventData = eventData;
     currentDuration = secondsLeft;
     ShowEvent();
-    Scheduler().Loop({this, &UIEventPromotePanel::LoopUpdateTimeText}, 1, kCountdownKey);
+    Scheduler().Loop({this, &UIEventPromotePanel::LoopUpdateTimeText}, 1, kCountdownKey, TimerPace::Seconds);
 }
 
 void UIEventPromotePanel::ShowEvent() const {

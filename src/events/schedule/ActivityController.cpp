@@ -207,13 +207,17 @@ void ActivityController::Timekeeping() {
 }
 
 void ActivityController::JudgeActivityState() {
+    if (passTime % Cycle() <= duringTime && !GameDataUtils.isActivityStart) {
+        ActivityStart();
+        // Counted on from the old anchor, the event would end early and at once start again.
+        passTime = Now() - GameDataUtils.normalStartTime;
+    }
     const int64_t intoCycle = passTime % Cycle();
     if (intoCycle <= duringTime) {
         activityPassTime = passTime;
         remainTime = duringTime - intoCycle;
         isInActivity = remainTime > 0;
         if (!isInActivity) waitStartTime = cdTime;
-        if (!GameDataUtils.isActivityStart) ActivityStart();
     } else {
         waitStartTime = Cycle() - intoCycle;
         isInActivity = waitStartTime <= 1;

@@ -47,6 +47,7 @@ void BasicController::SynTimeIndex(int64_t timeIndex) {
     m_PaidUntil = std::max(m_PaidUntil, gameLoopTimeIndex);
     gameLoopTimeIndex = timeIndex;
     m_SecondsRun = 0;
+    m_IsRunningTimeChecked = true;
 }
 
 void BasicController::initOfflineConfig() {
@@ -108,7 +109,8 @@ void BasicController::Load(Properties& properties) { properties.Read("isShowFPSG
 
 void BasicController::Start() {
     initOfflineConfig();
-    mLogicScheduler.Loop({this, &BasicController::LoopTimeIndexOneScend}, 1, "LoopTimeIndexOneScend");
+    mLogicScheduler.Loop({this, &BasicController::LoopTimeIndexOneScend}, 1, "LoopTimeIndexOneScend",
+                         TimerPace::Seconds);
     if (isShowFPSGUI) m_FpsLabel = Instantiate("Prefabs/UI/Common/FpsLabel")->Find<Text>("Text");
 }
 

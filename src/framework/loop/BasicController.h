@@ -43,6 +43,9 @@ public:
 
     // The running time and the gather time, which is the running time as last stored, are time indexes.
     int64_t GetRunningTimeIndex() const { return gameLoopTimeIndex; }
+    /// Whether an offline check has set the running time in this scene. Until then it is the stored mark, which may be
+    /// old, or which a clock that was set ahead may have left in the future.
+    bool IsRunningTimeChecked() const { return m_IsRunningTimeChecked; }
     void SynTimeIndex(int64_t timeIndex);
     void initOfflineConfig();
     /// The current world's. One that is missing or unusable becomes the time at which the game was loaded.
@@ -90,6 +93,7 @@ private:
     int64_t m_PaidUntil = 0;
     /// Seconds that the running time has counted since it was last set.
     int64_t m_SecondsRun = 0;
+    bool m_IsRunningTimeChecked = false;
     FrameRateMeter m_FrameRate;
     bool isShowFPSGUI = false;
     Ref<Text> m_FpsLabel;

@@ -4,12 +4,16 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Math.h"
+#include "engine/core/Time.h"
 #include "framework/loop/TimeHelper.h"
 
 namespace {
 
 /// At least one, or the tick would never end.
 int FramesPerPeriod(float period) { return std::max(1, TimeHelper::TotalCaculateLogicFrameCount(period)); }
+
+/// Also at least a frame's worth, for the same reason.
+double SecondsPerPeriod(float period) { return std::max(static_cast<double>(period), 1.0 / TimeHelper::_gameIndexMax); }
 
 }  // namespace
 
@@ -28,14 +32,15 @@ void LogicScheduler::Restart(Callback<> callback, float delay, std::string_view 
     Schedule(std::move(callback), delay, key);
 }
 
-void LogicScheduler::Loop(Callback<> callback, float period, std::string_view key) {
-    Repeat(callback, period, key);
+void LogicScheduler::Loop(Callback<> callback, float period, std::string_view key, TimerPace pace) {
+    Repeat(callback, period, key, pace);
     callback();
 }
 
-void LogicScheduler::Repeat(Callback<> callback, float period, std::string_view key) {
+void LogicScheduler::Repeat(Callback<> callback, float period, std::string_view key, TimerPace pace) {
     UnScheduleAll(key);
     ScheduleUnit unit{.callback = std::move(callback), .key = std::string(key), .period = period};
+    if (pace == TimerPace::Seconds) unit.endSeconds = Time::UnscaledSinceStart();
     List(std::make_shared<ScheduleUnit>(std::move(unit)), FramesPerPeriod(period));
 }
 
@@ -54,7 +59,7 @@ void LogicScheduler::OnLoginLoop() {
     std::erase_if(mScheduleList, [](const Listing& unit) { return !unit->callback; });
     // Callbacks change the list, so it is walked by index and its length is read again after every step.
     for (size_t i = 0; i < mScheduleList.size();) {
-        if (m_LogicLoopIndex < mScheduleList[i]->endFrameIndex) {
+        if (!mScheduleList[i]->IsDue(m_LogicLoopIndex)) {
             ++i;
         } else {
             Fire(mScheduleList[i]);
@@ -67,8 +72,14 @@ std::vector<LogicScheduler::Listing>::const_iterator LogicScheduler::FindKey(std
                         [key](const Listing& unit) { return unit->HasKey(key); });
 }
 
+bool LogicScheduler::ScheduleUnit::IsDue(int frameIndex) const {
+    return endSeconds ? Time::UnscaledSinceStart() >= *endSeconds : frameIndex >= endFrameIndex;
+}
+
 void LogicScheduler::List(const Listing& unit, int frames) {
     unit->endFrameIndex = Truncate(static_cast<double>(m_LogicLoopIndex) + frames);
+    // From the end of the last period and not from now, so that the periods add up to the seconds that have passed.
+    if (unit->endSeconds) *unit->endSeconds += SecondsPerPeriod(*unit->period);
     mScheduleList.push_back(unit);
 }
 

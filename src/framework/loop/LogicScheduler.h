@@ -8,11 +8,17 @@
 
 #include "engine/core/Callback.h"
 
-/// The game's timers. They count logic frames, so they stand still while no frames run, and each ends with the owner
-/// of its callback or with the scene. A key lets a timer be cancelled; timers without one are independent.
+/// What the period of a repeating timer is counted in. Frames, at the measured rate but never fewer than 30 a second,
+/// suit animation and polling. The running time, and the countdowns of seconds that the player watches, keep to the
+/// seconds of the frames themselves, as the lines' earnings do, however slowly the frames run.
+enum class TimerPace { Frames, Seconds };
+
+/// The game's timers. They count logic frames, or the seconds of the frames, so they stand still while no frames run,
+/// and each ends with the owner of its callback or with the scene. A key lets a timer be cancelled; timers without one
+/// are independent.
 ///
 ///     Scheduler().Schedule({this, &Toast::Hide}, 2);
-///     Scheduler().Loop({this, &ChestTab::RefreshCountdown}, 1, "ChestCountdown");
+///     Scheduler().Loop({this, &ChestTab::RefreshCountdown}, 1, "ChestCountdown", TimerPace::Seconds);
 ///     Scheduler().UnSchedule("ChestCountdown");
 class LogicScheduler : public Object {
 public:
@@ -29,10 +35,11 @@ public:
     /// Schedule, after cancelling everything that is pending under the key.
     void Restart(Callback<> callback, float delay, std::string_view key);
     /// Runs `callback` now and then every `period` seconds, in place of whatever is pending under the key, until the
-    /// key is unscheduled. The callback may do that itself.
-    void Loop(Callback<> callback, float period, std::string_view key);
+    /// key is unscheduled. The callback may do that itself. At the pace of seconds, every period that has passed runs,
+    /// even where one frame spans two.
+    void Loop(Callback<> callback, float period, std::string_view key, TimerPace pace = TimerPace::Frames);
     /// Loop, without the first run.
-    void Repeat(Callback<> callback, float period, std::string_view key);
+    void Repeat(Callback<> callback, float period, std::string_view key, TimerPace pace = TimerPace::Frames);
 
     /// Cancels the first listing of the key.
     void UnSchedule(std::string_view key);
@@ -48,6 +55,10 @@ private:
         Callback<> callback;
         std::string key;
         std::optional<float> period;
+        /// For the pace of seconds: when the next period ends, in the frames' seconds since the start.
+        std::optional<double> endSeconds;
+
+        bool IsDue(int frameIndex) const;
 
         bool HasKey(std::string_view wanted) const { return !wanted.empty() && key == wanted && callback; }
     };

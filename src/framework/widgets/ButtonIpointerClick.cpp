@@ -14,13 +14,23 @@ void ButtonIpointerClick::AddPointerEvent(Callback<> down, Callback<> up) {
 void ButtonIpointerClick::ButtonDownEffect(bool isFixed, bool isAsset) {
     const float height = m_Node->LocalPosition().y;
     if (!ReStorePosY) ReStorePosY = height;
-    const float drop = (isFixed ? ButtonDownOffSet : 0) + (isAsset ? AssetDownOffSet : 0);
-    TransformExtension::SetLocalPosY(*m_Node, height - (isFixed || isAsset ? drop : OtherBtnDownOffSet));
+    const float drop =
+        isFixed || isAsset ? (isFixed ? ButtonDownOffSet : 0) + (isAsset ? AssetDownOffSet : 0) : OtherBtnDownOffSet;
+    TransformExtension::SetLocalPosY(*m_Node, height - drop);
+    ShowSunkBand(*ReStorePosY - m_Node->LocalPosition().y);
 }
 
 void ButtonIpointerClick::ButtonDownEffectReStore() {
     if (ReStorePosY) TransformExtension::SetLocalPosY(*m_Node, *ReStorePosY);
     ReStorePosY.reset();
+    ShowSunkBand(0);
+}
+
+void ButtonIpointerClick::ShowSunkBand(float depth) const {
+    const Ref<Node> band = TryFind(kSunkBand);
+    if (!band) return;
+    TransformExtension::SetRectSizeY(*band, depth);
+    band->SetActive(depth > 0);
 }
 
 void ButtonIpointerClick::Load(Properties& properties) {

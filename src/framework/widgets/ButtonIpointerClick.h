@@ -7,6 +7,10 @@
 
 /// Beside a Button: sinks it while it is held, if it is interactable, and reports every press and release. Leaving
 /// the button counts as a release. Attributes: the three offsets.
+///
+/// A release clicks only over the button, so a button whose press lands near its top edge would sink away from the
+/// pointer and lose the click. A child "SunkBand", where there is one, is shown only while the button is sunk, and is
+/// then as high as the drop, to take the strip that the button has left.
 class ButtonIpointerClick : public Component, public PointerHandler {
 public:
     void AddPointerEvent(Callback<> down, Callback<> up);
@@ -27,6 +31,11 @@ public:
     float AssetDownOffSet = 3;
 
 private:
+    static constexpr char kSunkBand[] = "SunkBand";
+
+    /// Shows the band as high as the button now lies below its rest, or hides it at 0.
+    void ShowSunkBand(float depth) const;
+
     Callback<> ClickDownCB;
     Callback<> ClickUpCB;
     /// The height to return to, while it is sunk.

@@ -127,7 +127,8 @@ void GameController::Start() {
 
     MainIsActive = HasBegunFirstGuide();
     if (!MainIsActive) {
-        OpenBeginPanel();
+        // A new game that follows a damaged one first says why, and then tells its story.
+        if (!ShowDataFolderNotices({this, &GameController::OpenBeginPanel})) OpenBeginPanel();
         ControllerStart();
         return;
     }
@@ -153,6 +154,7 @@ void GameController::LateUpdate() {
     if (Time::FrameCount() % kFramesPerSecond != 0) return;
     ++currentTime;
     ++GameDataUtils.m_PlayOnLineTime;
+    if (IsUIHome()) ShowDataFolderNotices();
 }
 
 void GameController::SetCameraOrthographicSize(float size) {

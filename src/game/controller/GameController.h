@@ -141,6 +141,9 @@ public:
     /// The factor by which that rebirth would raise profits, to two decimals.
     double NextPrestigeMut = 0;
 
+    /// Works out what a rebirth would bring now. Once a second, and at the start of every rebirth, since the one before
+    /// it has just been paid.
+    void MathfNextPrestige();
     /// The extra fame that a rebirth would bring now: only the first one of the main world does.
     static BigInteger FirstRebirthBonus();
     /// A rebirth with its animation.
@@ -370,6 +373,9 @@ public:
     static std::string NumToHM(int64_t seconds);
     static std::string NumToDHMS(float seconds);
     static std::string NumToHMS_NotZore(int64_t seconds);
+    /// A price in real money as every shop writes it, in any language: "$0.99". `amount` is a number, or its text.
+    static std::string PriceText(float dollars);
+    static std::string PriceText(std::string_view amount);
     static std::string ShowBigInteger(const BigInteger& amount, bool hasDollarSymbol, bool isPercentage = false,
                                       bool isAdd = false, bool isInt = false);
     /// What a piece of equipment does, and what a prop does.
@@ -487,6 +493,11 @@ public:
     Ref<class UIScorePanel> scorePanel;
     void OpenCheckNetWorkPanel(CDType cdType, Callback<> callBack = {}, Callback<int64_t> offlineCallback = {});
     Ref<class UICheckNetWorkPanel> CheckNetWorkPanel;
+    /// Tells the player, once each, of a damaged save that was set aside and of a save that cannot be written. False
+    /// when there is nothing to tell, and `afterwards` then does not run.
+    bool ShowDataFolderNotices(Callback<> afterwards = {});
+    void OpenDataNoticePanel(std::vector<struct Notice> notices, Callback<> afterwards = {});
+    Ref<class UIDataNoticePanel> dataNoticePanel;
 
     // World scene (GameController_PanelsWorld.cpp)
     void OpenSkillHelpPanel();
@@ -682,7 +693,6 @@ private:
     void ControllerStart();
     static void CheckGAEvent();
     void LoopUpdateExpandCost();
-    void MathfNextPrestige();
     void EndEra(bool keepLines);
 
     void OnOfflineTime(int64_t networkTime, bool showUI);

@@ -77,7 +77,8 @@ void GameController::OnOfflineTime(int64_t networkTime, bool showUI) {
     m_MapRoot->ReduceAllBuffTime(offlineDvalue, sharedAbsence);
     if (offlineDvalue < 1) return;
 
-    GameDataUtils.currentMainWorldGiftBagTime -= static_cast<float>(offlineDvalue);
+    // Only the main world's scene counts its offer down, and its absence holds all the time in which none did.
+    if (GameDataUtils.IsMainWorld()) GameDataUtils.currentMainWorldGiftBagTime -= static_cast<float>(offlineDvalue);
     offlineMoney = MapRoot::CaculateOfflineMoney(offlineDvalue);
     if (GameDataUtils.IsEventWorld()) MissionController::instance().OfflineHandle(offlineDvalue);
 

@@ -25,19 +25,19 @@ void GameController::OpenUIActivityInTheEndPanel_Mono() {
 
 void GameController::OpenActivityRankPanel() {
     const PanelId id = WorldPanel("UIActivityRankPanel", "ActivityPanel/Rank/UI_ActivityRankPanel");
-    if (!Open(uIActivityRankPanel, id, kSound | kCovers)) return;
+    if (!Open(uIActivityRankPanel, id, kCovers)) return;
     uIActivityRankPanel->OnShow();
     uIActivityRankPanel->UpdateInfo();
 }
 
 void GameController::OpenActivityRankDesPanel() {
     const PanelId id = WorldPanel("UIActivityRankDesPanel", "ActivityPanel/Rank/UI_ActivityRankDesPanel");
-    if (Open(uIActivityRankDesPanel, id, kSound | kCovers)) uIActivityRankDesPanel->UpdateInfo();
+    if (Open(uIActivityRankDesPanel, id, kCovers)) uIActivityRankDesPanel->UpdateInfo();
 }
 
 void GameController::OpenActivityRankRewardDesPanel() {
     const PanelId id = WorldPanel("UIActivityRankRewardDesPanel", "ActivityPanel/Rank/UI_ActivityRankRewardDesPanel");
-    if (Open(uIActivityRankRewardDesPanel, id, kSound | kCovers)) uIActivityRankRewardDesPanel->UpdateInfo();
+    if (Open(uIActivityRankRewardDesPanel, id, kCovers)) uIActivityRankRewardDesPanel->UpdateInfo();
 }
 
 void GameController::OpenActivityRankRewardGetPanel(bool imposed) {
@@ -46,7 +46,7 @@ void GameController::OpenActivityRankRewardGetPanel(bool imposed) {
     if (!imposed && !isDue) return;
     const PanelId id =
         FixedPanel("UIActivityRankRewardGetPanel", "World_2/ActivityPanel/Rank/UI_ActivityRankRewardGetPanel");
-    if (Open(uIActivityRankRewardGetPanel, id, kSound | kCovers)) uIActivityRankRewardGetPanel->UpdateInfo();
+    if (Open(uIActivityRankRewardGetPanel, id, kCovers)) uIActivityRankRewardGetPanel->UpdateInfo();
 }
 
 void GameController::OpenBattlePassPanel() {

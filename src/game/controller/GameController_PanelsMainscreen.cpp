@@ -1,5 +1,7 @@
+#include "engine/Engine.h"
 #include "game/controller/GameController.h"
 #include "mainscreen/dialogs/UIBeginPanel.h"
+#include "mainscreen/dialogs/UIDataNoticePanel.h"
 #include "mainscreen/dialogs/UIMessagePanel.h"
 #include "mainscreen/dialogs/UIScorePanel.h"
 #include "mainscreen/hud/UIFixedUIMain.h"
@@ -63,6 +65,19 @@ void GameController::OpenOfflineRewardPanel(const BigInteger& money, int moneyFl
 
 void GameController::OpenScorePanel() {
     if (Open(scorePanel, WorldPanel("UI_ScorePanel"), kCovers)) scorePanel->OpenUpdatePanelInfo();
+}
+
+bool GameController::ShowDataFolderNotices(Callback<> afterwards) {
+    std::vector<Notice> notices = Engine::Get().GetServices().TakeNotices();
+    if (notices.empty()) return false;
+    OpenDataNoticePanel(std::move(notices), std::move(afterwards));
+    return true;
+}
+
+void GameController::OpenDataNoticePanel(std::vector<Notice> notices, Callback<> afterwards) {
+    if (Open(dataNoticePanel, FixedPanel("UI_DataNoticePanel"), kSound | kCovers)) {
+        dataNoticePanel->OpenUpdatePanelInfo(std::move(notices), std::move(afterwards));
+    }
 }
 
 void GameController::OpenCheckNetWorkPanel(CDType cdType, Callback<> callBack, Callback<int64_t> offlineCallback) {

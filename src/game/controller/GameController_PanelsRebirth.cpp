@@ -20,7 +20,7 @@ void GameController::OpenReSetPanel(bool JustTips) {
     if (Open(ReSetPanel, WorldPanel("UI_ReSetPanel"), kSound | kCovers)) ReSetPanel->OpenUpdatePanelInfo(JustTips);
 }
 
-void GameController::OpenReSetHelpPanel() { Open(ReSetHplePanel, WorldPanel("UI_ReSetHelpPanel"), kSound); }
+void GameController::OpenReSetHelpPanel() { Open(ReSetHplePanel, WorldPanel("UI_ReSetHelpPanel"), kQuiet); }
 
 void GameController::OpenReSetAnimPanel(Callback<> AnimCallBack, bool isReset) {
     if (Open(ReSetAnimPanel, FixedPanel("UI_ReSetAnimPanel"), kSound | kCovers))

@@ -46,6 +46,7 @@ BigInteger GameController::FirstRebirthBonus() {
 }
 
 void GameController::ReSetGame() {
+    MathfNextPrestige();
     ADDExtraPrestige(FirstRebirthBonus());
     ADDPrestige(GameDataUtils.m_NextPrestige);
     GAEvent_PrestigeWarning(FameStep::Rebirth);
@@ -70,6 +71,7 @@ bool GameController::IsGuideDueAfterRebirth() {
 }
 
 void GameController::GetMorePrestige() {
+    MathfNextPrestige();
     ADDExtraPrestige(FirstRebirthBonus());
     TipsInExtraPrestige = (GameDataUtils.m_NextPrestige + GameDataUtils.m_ExtraPrestige) * kVideoBonusPerMille / 1000;
     ADDExtraPrestige(TipsInExtraPrestige);
@@ -93,6 +95,7 @@ void GameController::ReSetData() {
 }
 
 void GameController::DontReSetRise() {
+    MathfNextPrestige();
     MapRoot::ResetVipSkillData();
     nowDontRisePrestige = NextProfitsBigint;
     m_MapRoot->TempmNextPrestige = nowDontRisePrestige;

@@ -67,6 +67,10 @@ std::string GameController::NumToHMS_NotZore(int64_t seconds) {
     return part(span.Hours(), ":") + part(span.Minutes(), ":") + part(span.Seconds(), "");
 }
 
+std::string GameController::PriceText(float dollars) { return PriceText(Strings::FromFloat(dollars)); }
+
+std::string GameController::PriceText(std::string_view amount) { return "$" + std::string(amount); }
+
 std::string GameController::ShowBigInteger(const BigInteger& amount, bool hasDollarSymbol, bool isPercentage,
                                            bool isAdd, bool isInt) {
     const MoneyTextPair text = GameDataUtils.GetTillholdMoneyModeArray(amount, hasDollarSymbol, false, isInt);

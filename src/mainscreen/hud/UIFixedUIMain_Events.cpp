@@ -84,7 +84,8 @@ void UIFixedUIMain::SetUpEventButtons() {
         return MissionController::instance().redPointReactive.Subscribe(
             {Find(kMissions)->Find("Redpoint"), &Node::SetActive});
     }
-    Scheduler().Loop({this, &UIFixedUIMain::UpdateEventDuration}, kEventTickSeconds, "LoopUpdateUpdateEventDuration");
+    Scheduler().Loop({this, &UIFixedUIMain::UpdateEventDuration}, kEventTickSeconds, "LoopUpdateUpdateEventDuration",
+                     TimerPace::Seconds);
 }
 
 void UIFixedUIMain::ArriveInWorld() {

@@ -161,7 +161,8 @@ void UIFixedUIMain::SetUpFeatureButtons() {
         OpenGiftShopPanel(kEventPack);
         GameController::GAEvent("event_Gift_Shop_Btn_Click");
     });
-    Scheduler().Loop({this, &UIFixedUIMain::LoopUpdateFixedUIMainPanelInfo}, 1, "LoopUpdateFixedUIMainPanelInfo");
+    Scheduler().Loop({this, &UIFixedUIMain::LoopUpdateFixedUIMainPanelInfo}, 1, "LoopUpdateFixedUIMainPanelInfo",
+                     TimerPace::Seconds);
 }
 
 void UIFixedUIMain::LoopUpdateFixedUIMainPanelInfo() {

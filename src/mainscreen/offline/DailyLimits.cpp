@@ -8,6 +8,10 @@ namespace {
 
 /// Of the cooldowns that are counted in single seconds.
 constexpr int kReady = -1;
+constexpr int64_t kSecondsPerDay = 86400;
+/// How far the time sources may disagree. An end that lies no further beyond its period than this was set by one of
+/// them, and not by a clock that was set ahead.
+constexpr int64_t kTimeSourceSpread = 3600;
 
 std::vector<CDType> KindsWithRecord() {
     std::vector<CDType> kinds;
@@ -20,6 +24,22 @@ std::vector<CDType> KindsWithRecord() {
 
 bool IsTomorrow(int64_t now) {
     return std::max(now, GameDataUtils.m_UserSaveDateTime) >= GameDataUtils.m_NextDayUniversalTime;
+}
+
+/// A clock that was set ahead and is right again leaves the next day, the last check and the ends of the cooldowns
+/// where it had put them, for as long as it was wrong. None of them may lie further ahead than its own period.
+void BringBackFromAhead(DateTime networkTime, int64_t now) {
+    GameState& data = GameDataUtils;
+    if (data.m_NextDayUniversalTime > now + kSecondsPerDay + kTimeSourceSpread) {
+        data.m_NextDayUniversalTime = TimeHelper::ConvertDateTimeInt(networkTime.Date().AddDays(1));
+    }
+    if (data.m_UserSaveDateTime > now + kTimeSourceSpread) data.m_UserSaveDateTime = now;
+    for (const CDType kind : KindsWithRecord()) {
+        NetWorkCDData record = data.GetNetWorkCDData(kind);
+        if (record.UniversalTime <= now + record.CDDBScends + kTimeSourceSpread) continue;
+        record.UniversalTime = now + record.CDDBScends;
+        data.SetNetWorkCDData(kind, record);
+    }
 }
 
 void StartNewDay(DateTime networkTime, int64_t now) {
@@ -62,6 +82,7 @@ void UpdateCooldown(CDType kind, int64_t now) {
 
 void DailyLimits::Update(DateTime networkTime, CDType requester, const Callback<>& onReady) {
     const int64_t now = TimeHelper::ConvertDateTimeInt(networkTime);
+    BringBackFromAhead(networkTime, now);
     if (IsTomorrow(now)) {
         StartNewDay(networkTime, now);
     } else {
@@ -71,4 +92,8 @@ void DailyLimits::Update(DateTime networkTime, CDType requester, const Callback<
         }
     }
     GameDataUtils.m_UserSaveDateTime = now;
+}
+
+void DailyLimits::StartDayIfDue(int64_t runningTime) {
+    if (IsTomorrow(runningTime)) Update(TimeHelper::GetTime(runningTime));
 }

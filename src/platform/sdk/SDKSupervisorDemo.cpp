@@ -35,5 +35,5 @@ void SDKSupervisorDemo::loopAdsShowCD() {
         CanScreenASDShow = true;
         ScreenASDShowCD = kInterstitialCooldown;
     };
-    Scheduler().Loop({this, countDown}, 1, "loopAdsShowCD");
+    Scheduler().Loop({this, countDown}, 1, "loopAdsShowCD", TimerPace::Seconds);
 }

@@ -11,6 +11,7 @@
 #include "production/rules/LinePricing.h"
 #include "state/Factors.h"
 #include "state/GameDataUtils.h"
+#include "world/hub/MapRoot.h"
 
 namespace {
 
@@ -77,14 +78,16 @@ void AddFactor(int line, const std::string& kind, const BigInteger& added) {
     UpdateDataProfits(line, kind);
 }
 
-/// Never goes past x1: a speed buff, for one, takes its factor back whether or not it ever added it.
+/// Stops at x1 where the division would cross it: a buff, for one, may take back a factor that it never added.
 void RemoveFactor(int line, const std::string& kind, const BigInteger& removed) {
     BigInteger& factor = Factor(kind, line);
     if (removed.IsZero()) {
         factor = kNoFactor;
     } else if (factor > kNoFactor) {
-        factor = factor * kFactorOne / removed;
-        if (removed > kFactorOne ? factor < kFactorOne : factor > kFactorOne) factor = kFactorOne;
+        const BigInteger quotient = factor * kFactorOne / removed;
+        const bool crosses =
+            (factor >= kFactorOne && quotient < kFactorOne) || (factor <= kFactorOne && quotient > kFactorOne);
+        factor = crosses ? BigInteger(kFactorOne) : quotient;
     }
     UpdateDataProfits(line, kind);
 }
@@ -143,32 +146,77 @@ float UnbuffedCycle(int line) {
     return cycle;
 }
 
-/// Dividing alone would overshoot for a buff that SPEEDMAX had cut short.
-void EndSpeedBuff(ProductionData& line, const CEventObj& event) {
-    if (!event.ADDProfit.IsZero() && event.SpeedUpProfit > 0) {
-        const float restored = std::min(line.OutTime / event.SpeedUpProfit, UnbuffedCycle(line.ID));
-        line.OutTime = std::max(restored, ProductionOperation::SPEEDMAX);
+/// A speed buff that runs on a line: the multiplier of the cycle, and the factor that it pays once the cycle is at its
+/// shortest. Equipment and the managers' skills pay theirs as "EquipSpeedUp".
+struct SpeedBuff {
+    float cycle;
+    BigInteger profit;
+    bool isEquipment;
+};
+
+bool HasSpeedAsset(int line) {
+    return std::ranges::any_of(GameDataUtils.PermanentPropsList, [line](const PermanentProps& asset) {
+        const PropsConfigs* config = GameDataUtils.PropsConfigsDir.Find(asset.StrId);
+        return asset.IsEquip && config && config->BuffType == "ProfitSpeed" && config->BuffTarget - 1 == line;
+    });
+}
+
+/// Equipment and timed buffs keep a record on their line, and the skill of a line's index acts on that line. Each of
+/// them stops running before its end is announced. A record without a power was not applied in this world.
+std::vector<SpeedBuff> RunningSpeedBuffs(int line) {
+    std::vector<SpeedBuff> running;
+    for (const std::string kind : {"EquipSpeedUp", "SpeedToProfit"}) {
+        const BaseBuff* record = GameDataUtils.m_buffNodeList.at(line).Find(kind);
+        if (!record || record->BuffTargetNum <= 0) continue;
+        const bool isEquipment = kind == "EquipSpeedUp";
+        if (record->Duration > 0 || (isEquipment && HasSpeedAsset(line))) {
+            running.push_back({static_cast<float>(record->BuffTargetNum), record->AddProfitNum, isEquipment});
+        }
     }
-    RemoveFactor(line.ID, event.ADDProfitType, event.ADDProfit);
+    const size_t skills = std::min(GameDataUtils.VIPSkillInfoList.size(), GameDataUtils.VipSkillDataList.size());
+    if (static_cast<size_t>(line) < skills) {
+        const VIPSkillInfo& info = GameDataUtils.VIPSkillInfoList[line];
+        const VipSkillData& skill = GameDataUtils.VipSkillDataList[line];
+        if (info.SkillTypeStr == "Speed" && info.SkillValue > 0 &&
+            skill.CurrentState == MapRoot::VipSkillState::Active) {
+            running.push_back({1 / info.SkillValue, skill.AddProfitNum, true});
+        }
+    }
+    return running;
+}
+
+/// The rule of a line's cycle: the table's, shortened by the completed speed milestones and by every speed buff that
+/// runs, but never below SPEEDMAX. While the buffs together hold it there, the equipment's and the skills' factors are
+/// profit. Prices are the caller's to refresh.
+void SettleSpeed(ProductionData& line) {
+    const std::vector<SpeedBuff> running = RunningSpeedBuffs(line.ID);
+    float cycle = UnbuffedCycle(line.ID);
+    for (const SpeedBuff& buff : running) cycle *= buff.cycle;
+    line.OutTime = std::max(cycle, ProductionOperation::SPEEDMAX);
+
+    BigInteger profit = kFactorOne;
+    for (const SpeedBuff& buff : running) {
+        if (buff.isEquipment && buff.profit > kNoFactor && isSpeedUpMax(line))
+            profit = profit * buff.profit / kFactorOne;
+    }
+    BigInteger& stored = Factor("EquipSpeedUp", line.ID);
+    if (stored > kNoFactor || profit > kFactorOne) stored = std::move(profit);
+}
+
+/// The milestones share "SpeedToProfit" with timed buffs, so such a buff takes back only its own factor.
+void EndSpeedBuff(ProductionData& line, const CEventObj& event) {
+    if (event.ADDProfit.IsZero() || event.SpeedUpProfit <= 0) {
+        RemoveFactor(line.ID, event.ADDProfitType, event.ADDProfit);
+        return;
+    }
+    if (event.ADDProfitType != "EquipSpeedUp") RemoveFactor(line.ID, event.ADDProfitType, event.ADDProfit);
+    SettleSpeed(line);
+    LinePricing::RefreshPrices(line);
 }
 
 void AnnounceCycle(std::string_view key, const CEventObj& cause, bool restored) {
     Events::DisPatchEvent(
         key, {.ProductionID = cause.ProductionID, .SpeedUpProfit = cause.SpeedUpProfit, .IsRestoreSpeed = restored});
-}
-
-/// Equipment outlasts a rebirth, which has just put the table's cycles back. Those are too long for any of the
-/// equipment's speed to count as profit.
-void ReapplySpeedAssets() {
-    for (const PermanentProps& asset : GameDataUtils.PermanentPropsList) {
-        const PropsConfigs* config = GameDataUtils.PropsConfigsDir.Find(asset.StrId);
-        if (!asset.IsEquip || !config || config->BuffType != "ProfitSpeed") continue;
-        ProductionData& line = Line(config->BuffTarget - 1);
-        const double factor = GameDataUtils.m_buffNodeList.at(line.ID).at("EquipSpeedUp").BuffTargetNum;
-        if (factor <= 0) continue;  // it was equipped in another world
-        line.OutTime = Shortened(line.OutTime, static_cast<float>(factor));
-        Factor("EquipSpeedUp", line.ID) = kNoFactor;
-    }
 }
 
 // ---- Milestones ----
@@ -323,7 +371,8 @@ void ProductionOperation::ReSetAllProductionData() {
     for (const char* kind : kEraKinds) {
         for (BigInteger& factor : GameDataUtils.m_AllMulDic.at(kind)) factor = kNoFactor;
     }
-    ReapplySpeedAssets();
+    // Equipment outlasts a rebirth, and the skills have ended before it.
+    for (ProductionData& line : GameDataUtils.m_ProductionData) SettleSpeed(line);
 }
 
 // ---- Speed ----

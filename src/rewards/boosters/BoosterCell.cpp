@@ -76,6 +76,7 @@ void BoosterCell::SetUpVideoRow() {
                        .cooldownLeft = &GameState::CurrentAdsBuyTimeJumpCD,
                        .maxPerDay = limits.MaxAdsCountOneDay,
                        .cooldown = limits.CD,
+                       .minutes = Offer().RewardNum,
                        .timerKey = "ChountAdsTimeJumpTime"},
                       m_BuyButton, m_StatusText, {this, reportOffer});
 }

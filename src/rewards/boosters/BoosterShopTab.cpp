@@ -29,8 +29,7 @@ std::optional<ChildEventData> FindDiscount() {
     return GameDataUtils.GetBoosterEventCildConfigs(event.ChildEventID);
 }
 
-void AfterRebirthAnimation() {
-    const bool hasNewTower = GameController::UnLockTower();
+void AfterRebirthAnimation(bool hasNewTower) {
     const auto onCameraBack = [hasNewTower] {
         if (hasNewTower) Game().ApperTopNewTowerTips(kNewTowerNoticeSeconds);
         Game().OpenGetMorePrestigePanel();
@@ -133,7 +132,9 @@ void BoosterShopTab::BuyQuickRebirth() {
     GameController::SubDiamond(dataInfo.DiamondCost);
     Game().DontReSetRise();
     m_Node->GetInParent<UIBoosterPanel>()->CloseAtOnce();
-    Game().OpenReSetAnimPanel({&Game(), AfterRebirthAnimation}, false);
+    // The buildings earned are unlocked before the show, which a player may quit.
+    const bool hasNewTower = GameController::UnLockTower();
+    Game().OpenReSetAnimPanel({&Game(), [hasNewTower] { AfterRebirthAnimation(hasNewTower); }}, false);
     ReportPurchase("dontReset");
 }
 

@@ -95,7 +95,7 @@ void UIMainBuffPanel::OnExitMoveType() {
 
 void UIMainBuffPanel::OpenUpdatePanelInfo() {
     Report("win_appear", "event_profit3x_win_appear");
-    Scheduler().Loop({this, &UIMainBuffPanel::LoopUpdateBuffTimeAndADSStatText}, 1, kDisplayTimer);
+    Scheduler().Loop({this, &UIMainBuffPanel::LoopUpdateBuffTimeAndADSStatText}, 1, kDisplayTimer, TimerPace::Seconds);
     ShowPatron(MapRoot::AdsBuffSeconds() > 0);
     const bool isReported = Game().MainBuffMul == kPromotedFactor || !GameDataUtils.IsEventWorld();
     if (VideoOffer::CheckOnOpening() && isReported) GameController::GAEventNoKey(EventName("icon_show"));

@@ -51,7 +51,7 @@ void ChestTab::Awake() {
 
 void ChestTab::InitChestInfo() {
     initChest();
-    Scheduler().Loop({this, &ChestTab::checkFreeChestIsCanOpen}, 1, kRefreshTimer);
+    Scheduler().Loop({this, &ChestTab::checkFreeChestIsCanOpen}, 1, kRefreshTimer, TimerPace::Seconds);
 }
 
 void ChestTab::StopRefreshing() { Scheduler().UnSchedule(kRefreshTimer); }

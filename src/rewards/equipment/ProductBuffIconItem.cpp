@@ -57,7 +57,7 @@ void ProductBuffIconItem::Init(int line, const std::string& key, const std::stri
     if (isAssets) {
         SetAssetPower();
     } else {
-        Scheduler().Loop({this, &ProductBuffIconItem::checkDrationTime}, 1, SchedulerStr);
+        Scheduler().Loop({this, &ProductBuffIconItem::checkDrationTime}, 1, SchedulerStr, TimerPace::Seconds);
     }
 }
 

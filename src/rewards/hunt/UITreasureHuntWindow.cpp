@@ -36,7 +36,8 @@ void UITreasureHuntWindow::OnExitMoveType() {
 void UITreasureHuntWindow::OpenUpdatePanelInfo() {
     VideoOffer::CheckOnOpening();
     GameController::GAEvent("treasure_win_appear");
-    Scheduler().Loop({this, &UITreasureHuntWindow::LoopUpdateTreasureHuntWindowButtonStatus}, 1, kStatusTimer);
+    Scheduler().Loop({this, &UITreasureHuntWindow::LoopUpdateTreasureHuntWindowButtonStatus}, 1, kStatusTimer,
+                     TimerPace::Seconds);
     MaskResetButton();
 }
 

@@ -15,6 +15,8 @@ namespace PropInventory {
 /// Makes the inventory's list fill itself again.
 inline constexpr char kChangedEvent[] = "upgradePropsListController";
 inline constexpr char kVideoJumpId[] = "TJ-30Min";
+/// The jump that the inventory's own video row pays, as long as its prop.
+inline constexpr int kVideoJumpMinutes = 30;
 
 std::string HourJumpId(int hours);
 bool IsTimeJump(const PropsConfigs& prop);

@@ -4,6 +4,7 @@
 #include "engine/ui/Text.h"
 #include "framework/events/CEventMonitor.h"
 #include "game/controller/GameController.h"
+#include "rewards/props/PropInventory.h"
 #include "rewards/props/PropRow.h"
 #include "state/GameDataUtils.h"
 
@@ -14,6 +15,7 @@ VideoTimeJump::Terms PropsAdsItem::Terms() {
             .cooldownLeft = &GameState::propsAdsCD,
             .maxPerDay = GameDataUtils.propsAds.MaxAdsCountOneDay,
             .cooldown = GameDataUtils.propsAds.CD,
+            .minutes = PropInventory::kVideoJumpMinutes,
             .timerKey = "PropsChountAdsTimeJumpTime"};
 }
 

@@ -13,7 +13,6 @@
 namespace {
 
 constexpr int kAdPlace = 2;
-constexpr int kMinutes = 30;
 
 }  // namespace
 
@@ -36,13 +35,15 @@ void VideoTimeJump::ShowState() {
 
     if (soldOut || ready) {
         m_Status->SetKey(ready ? "Get_with_video" : "Come_back_tomorrow");
-        Scheduler().UnSchedule(m_Terms.timerKey);
     } else {
         m_Status->SetText(cooldownLeft >= 0 ? GameController::NumToHMS(cooldownLeft)
                                             : GameController::GetAdsButtonText());
-        if (!Scheduler().IsPending(m_Terms.timerKey)) {
-            Scheduler().Repeat({this, &VideoTimeJump::ShowState}, 1, m_Terms.timerKey);
-        }
+    }
+    // Sold out, it waits for the new day, which may start while the panel is open.
+    if (ready) {
+        Scheduler().UnSchedule(m_Terms.timerKey);
+    } else if (!Scheduler().IsPending(m_Terms.timerKey)) {
+        Scheduler().Repeat({this, &VideoTimeJump::ShowState}, 1, m_Terms.timerKey, TimerPace::Seconds);
     }
     m_OnState(ready);
 }
@@ -57,7 +58,7 @@ void VideoTimeJump::Watch(Callback<> onWatched) {
 
 void VideoTimeJump::Grant() {
     MapRoot::AddDefineProps(PropsType::Consumable, PropInventory::kVideoJumpId);
-    Game().OpenAdsTimeJumpRewardPanel(kMinutes);
+    Game().OpenAdsTimeJumpRewardPanel(m_Terms.minutes);
     GameDataUtils.*m_Terms.cooldownLeft = m_Terms.cooldown;
     ++(GameDataUtils.*m_Terms.watchedToday);
     GameController::GAEventNoKey("Item_booster_timejupe_get");

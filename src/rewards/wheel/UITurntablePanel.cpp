@@ -77,7 +77,7 @@ void UITurntablePanel::OpenUpdatePanelInfo() {
     VideoOffer::CheckOnOpening();
     ShowRandomList();
     UpdateButtonActive();
-    Scheduler().Loop({this, &UITurntablePanel::UpdateButtonStatus}, 1, kStatusTimer);
+    Scheduler().Loop({this, &UITurntablePanel::UpdateButtonStatus}, 1, kStatusTimer, TimerPace::Seconds);
     UpdateSkeletonState();
 
     const float rest = AngleOf(Random::Range(0, kSlotCount));

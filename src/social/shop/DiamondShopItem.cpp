@@ -1,6 +1,5 @@
 #include "social/shop/DiamondShopItem.h"
 
-#include "engine/core/Strings.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -31,7 +30,7 @@ void DiamondShopItem::InitText(int position) const {
     const DiamondShopItemInfo& pack = GameDataUtils.DiamondShopInfoList.at(position);
     Find<Text>("txtProductName")
         ->SetText(GameDataUtils.GetUnitLanguageStr(pack.ProductionName, LanugageChunk::DiamondShop));
-    Find<Text>("txtCashCost")->SetText("$" + Strings::FromFloat(pack.CashCost));
+    Find<Text>("txtCashCost")->SetText(GameController::PriceText(pack.CashCost));
     Find<Text>("btnBuy/txtNum")->SetText(std::to_string(pack.GetDiamondNum));
     Find<Image>("ImgIcon")->SetSprite(ShopArt::PackPicture(position));
 }
@@ -40,7 +39,7 @@ void DiamondShopItem::ShowDiscount(const std::string& showCost, bool showTag, bo
     eventActive = active;
     Find("DiscountTag")->SetActive(showTag);
     Find("DiscountCostText")->SetActive(active);
-    Find<Text>("DiscountCostText")->SetText("$" + showCost);
+    Find<Text>("DiscountCostText")->SetText(GameController::PriceText(showCost));
 
     const Ref<Text> price = Find<Text>("txtCashCost");
     price->SetAlignment(active ? kRightAligned : kCentred);

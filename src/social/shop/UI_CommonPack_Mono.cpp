@@ -130,7 +130,7 @@ void UI_CommonPack_Mono::ShowPack() const {
     imgTopic->SetSprite(GameController::LoadEventSprite(pack.PackImg, 1));
     txtTitle->SetKey(pack.EventNameKey);
     txt_FakeCost->SetText(pack.FakeCost);
-    txtBuy->SetText("USD" + Strings::FromFloat(pack.PackCost));
+    txtBuy->SetText(GameController::PriceText(pack.PackCost));
     for (const PackReward& reward : RewardsOf(pack)) {
         const Slot& slot = m_Slots[reward.slot];
         const std::string count = reward.Is("Diamond") ? "X" + std::to_string(reward.count) : "";

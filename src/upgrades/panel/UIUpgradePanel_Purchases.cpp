@@ -19,6 +19,9 @@ constexpr int kCheapFamePerMille = 10;
 /// The managers whose share prompt comes only once, in the main world and in the others.
 constexpr std::array kMainWorldFirsts{1, 18, 20, 32};
 constexpr std::array kOtherWorldFirsts{14, 16, 17, 32};
+/// A manager's share prompt weighs this more than the manager's row: the later manager still wins, none weighs the 1
+/// of a prompt that is not shown when it is alone, and the money prompts (90 and up) still outweigh them all.
+constexpr int kManagerPromptWeight = 10;
 
 bool IsForSale(const std::vector<bool>& bought, int row) {
     return row >= 0 && row < std::ssize(bought) && !bought[row];
@@ -193,6 +196,6 @@ void UIUpgradePanel::ShowManagerPanel(const VipUpgradeData& manager, int vipInde
         GameDataUtils.sharePanelInfoList.push_back({.callback2 = {&Game(), &GameController::OpenUIManagerSharePanel},
                                                     .parameter1 = trigger.ID,
                                                     .parameter2 = manager.vipTargetProductID,
-                                                    .weight = vipIndex});
+                                                    .weight = kManagerPromptWeight + vipIndex});
     }
 }

@@ -26,9 +26,12 @@ void UIReSetAnimPanel::DressStage(bool isUnderground, bool isReset) const {
     Find<Image>("Stage/Lot/Building")
         ->SetSprite(GameController::LoadTowerSpriteTypeSp(GameDataUtils.m_CurrentTowerIndex).TowerView);
     SetText("Banner/Title/Text", GameDataUtils.GetUnitLanguageStr(isReset ? "RebirthShow_NewEra" : "RebirthShow_Fame"));
-    Find<SplitBigIntegerText>("Banner/Gain")
-        ->SetText(FameFigures::Shown(Game().NextProfitsBigint), false, false, true, true);
+    ShowGain(Game().NextProfitsBigint);
     for (const Ref<ParticleSystem>& effect : m_Node->GetAllInChildren<ParticleSystem>(true)) effect->Clear();
+}
+
+void UIReSetAnimPanel::ShowGain(const BigInteger& fame) const {
+    Find<SplitBigIntegerText>("Banner/Gain")->SetText(FameFigures::Shown(fame), false, false, true, true);
 }
 
 void UIReSetAnimPanel::OnClipEvent(std::string_view name, std::string_view parameter) {

@@ -11,6 +11,7 @@
 #include "rewards/videos/VideoOffer.h"
 #include "state/GameDataUtils.h"
 #include "state/SplitBigIntegerText.h"
+#include "upgrades/rebirth/UIReSetAnimPanel.h"
 #include "world/hub/MapRoot.h"
 
 REGISTER_COMPONENT(UIReSetPanel);
@@ -83,8 +84,12 @@ void UIReSetPanel::OnVideoWatched() {
     Game().m_MapRoot->ResetType = "Normal";
     Game().m_MapRoot->IsDelayOpenResetFamePanel = isGuideDue;
 
+    const BigInteger fameBefore = GameController::TotalPrestige();
     Game().GetMorePrestige();
+    const BigInteger gained = GameController::TotalPrestige() - fameBefore;
     Callback<> tellBonus;
     if (!isGuideDue) tellBonus = [] { Game().OpenReSetPanel(true); };
     Game().PlayRebirth(newTower, tellBonus);
+    // The video's fifth comes on top of what the rebirth gives.
+    if (Game().ReSetAnimPanel) Game().ReSetAnimPanel->ShowGain(gained);
 }

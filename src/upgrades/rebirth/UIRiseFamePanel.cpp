@@ -213,13 +213,15 @@ void UIRiseFamePanel::DontReSet(bool isdiscount) {
     GameController::SubDiamond(FameFigures::DiamondPrice(isdiscount));
     Game().DontReSetRise();
     Game().RebirthResetDataWithDiamond();
-    Game().OpenReSetAnimPanel({this, &UIRiseFamePanel::AfterDontReSet}, false);
+    // The buildings earned are unlocked before the show, which a player may quit.
+    const bool canNewTowerTipsApper = UnLockTower();
+    Game().OpenReSetAnimPanel({this, [this, canNewTowerTipsApper] { AfterDontReSet(canNewTowerTipsApper); }}, false);
 }
 
-void UIRiseFamePanel::AfterDontReSet() {
+void UIRiseFamePanel::AfterDontReSet(bool canNewTowerTipsApper) {
     Game().ClosePanelNotAnim("UI_RiseWarningPanel");
     CloseAtOnce();
-    const auto onArrival = [canNewTowerTipsApper = UnLockTower()] {
+    const auto onArrival = [canNewTowerTipsApper] {
         if (canNewTowerTipsApper) Game().ApperTopNewTowerTips(kNewTowerBannerSeconds);
         if (GameDataUtils.m_ReSetCount != 1) Game().OpenGetMorePrestigePanel();
     };

@@ -35,7 +35,7 @@ private:
     void OpenCloseDisPlayGuideOBJ(const CEventObj& request);
 
     void DontReSet(bool isdiscount);
-    void AfterDontReSet();
+    void AfterDontReSet(bool canNewTowerTipsApper);
     /// True when a building was new.
     bool UnLockTower() const;
 

@@ -46,6 +46,8 @@ public:
 
 private:
     void Update() override;
+    /// Sounds outlive scenes: a hum left on would loop on in the next world.
+    void OnDestroy() override { SwitchUnderGroupBGM(false); }
     void SetPosition(Vec2 position) { m_Node->SetWorldPosition(position); }
     Tween Glide(Vec2 to, float seconds);
 

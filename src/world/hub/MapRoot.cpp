@@ -62,7 +62,9 @@ void MapRoot::Start() {
     ResetUFOTime();
 }
 
-void MapRoot::LoopUpdateGiftBagTime() { Scheduler().Loop({this, CountDownGiftBag}, 1, "LoopUpdateGiftBagTime"); }
+void MapRoot::LoopUpdateGiftBagTime() {
+    Scheduler().Loop({this, CountDownGiftBag}, 1, "LoopUpdateGiftBagTime", TimerPace::Seconds);
+}
 
 void MapRoot::LoopUpdateToRich() { Scheduler().Loop({this, SendScores}, 60, "LoopUpdateToRich"); }
 

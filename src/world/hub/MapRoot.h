@@ -81,7 +81,8 @@ public:
     void AddLastingBuff(const std::string& buffId, double value, int line);
     /// Takes a buff's effect off a line. Its record stays as it is.
     static void BuffOverDepachEvent(const std::string& buffId, int line);
-    /// Every second: ages the buffs, the skills and the cooldowns.
+    /// Every second: ages the buffs, the skills and the cooldowns, and starts the new day once the running time reaches
+    /// it.
     void LoopCacualteBuffState();
     /// Sets the shop's multiplier of all lines.
     static void AddProfitMulAllLine(int multiple);

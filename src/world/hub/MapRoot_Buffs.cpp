@@ -1,6 +1,7 @@
 #include "engine/core/Log.h"
 #include "framework/events/CEventMonitor.h"
 #include "game/controller/GameController.h"
+#include "mainscreen/offline/DailyLimits.h"
 #include "state/Factors.h"
 #include "state/GameDataUtils.h"
 #include "world/hub/MapRoot.h"
@@ -194,7 +195,7 @@ void MapRoot::AddLastingBuff(const std::string& buffId, double value, int line) 
 }
 
 void MapRoot::BuffOverDepachEvent(const std::string& buffId, int line) {
-    const BaseBuff* record = FindRecord(line, buffId);
+    BaseBuff* record = FindRecord(line, buffId);
     if (!record || buffId == "PrestigeProfit" || buffId == "ShopProfit" || buffId == "SpeedToProfitBuff" ||
         buffId == "AddExtraLevel") {
         Log::Error(kUnknownBuff);
@@ -213,6 +214,8 @@ void MapRoot::BuffOverDepachEvent(const std::string& buffId, int line) {
     } else if (buffId == "SpeedToProfit" || buffId == "EquipSpeedUp") {
         event.SpeedUpProfit = static_cast<float>(record->BuffTargetNum);
         event.ADDProfit = record->AddProfitNum;
+        // The rules work the cycle out from the speed that still runs, and equipment that is levelled up stays on.
+        record->BuffTargetNum = 0;
         Events::DisPatchEvent("RemoveProductionSpeedUpBuff", event);
     } else {
         event.ADDProfit = ToFactor(record->BuffTargetNum);
@@ -238,8 +241,9 @@ void MapRoot::LoopCacualteBuffState() {
         for (int skill = 0; skill < SkillCount(); ++skill) ReduceVipSkillTime(skill, 1);
         CountDownCooldowns();
         AgeVideoCooldowns(1);
+        if (Game().IsRunningTimeChecked()) DailyLimits::StartDayIfDue(Game().GetRunningTimeIndex());
     };
-    Scheduler().Loop({this, tick}, 1, "MapRootLoopCacualteBuffState");
+    Scheduler().Loop({this, tick}, 1, "MapRootLoopCacualteBuffState", TimerPace::Seconds);
 }
 
 void MapRoot::MatchFactorsToTimedBuffs() {

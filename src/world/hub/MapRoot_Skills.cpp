@@ -62,17 +62,19 @@ void MapRoot::ActiveVipSkill(int skill) {
 void MapRoot::VipSkillOverDepachEvent(int skill) {
     const VIPSkillInfo& info = GameDataUtils.VIPSkillInfoList.at(skill);
     VipSkillData& data = GameDataUtils.VipSkillDataList.at(skill);
+    // The skill has stopped by the time its end is announced: the rules work the cycle out from the speed that runs.
+    const BigInteger granted =
+        std::exchange(data, {static_cast<float>(info.CDTime), VipSkillState::NotActive, 0}).AddProfitNum;
     if (ActsOnItsLine(info)) {
         CEventObj event = LineEvent(skill, info);
-        event.ADDProfit = data.AddProfitNum;
+        event.ADDProfit = granted;
         Events::DisPatchEvent(info.SkillTypeStr == "Speed" ? "RemoveProductionSpeedUpBuff" : "RemoveProfitMul", event);
     } else if (info.SkillTypeStr == "Famebonus") {
-        GameDataUtils.m_PrestigeConversionProfitMul -= data.AddProfitNum;
+        GameDataUtils.m_PrestigeConversionProfitMul -= granted;
         SendFameFactor();
     } else if (info.SkillTypeStr != "UFObonus") {
         Log::Error(kUnknownSkill);
     }
-    data = {static_cast<float>(info.CDTime), VipSkillState::NotActive, 0};
 }
 
 void MapRoot::ReduceVipSkillTime(int skill, float seconds) {

@@ -134,6 +134,7 @@ int main(int argc, char** argv) {
     std::string size = "540x960";
     std::string from;
     std::string scene;
+    int fps = HeadlessEngine::kFramesPerSecond;
     bool verbose = false;
 
     CLI::App app("Plays Tillhold with no window, on a virtual clock.");
@@ -144,6 +145,9 @@ int main(int argc, char** argv) {
     app.add_option("--now", now, "When the clock starts")->capture_default_str();
     app.add_option("--size", size, "The size of the pictures")->capture_default_str();
     app.add_option("--locale", options.systemLanguage, "The device's language, such as de or zh_TW");
+    app.add_option("--fps", fps, "Run this many frames a second, as a slow machine does")
+        ->capture_default_str()
+        ->check(CLI::Range(1, HeadlessEngine::kFramesPerSecond));
     app.add_option("--scene", scene, "Run this scene in place of the game");
     app.add_flag("--verbose", verbose, "Print the whole log");
     CLI11_PARSE(app, argc, argv);
@@ -155,6 +159,7 @@ int main(int argc, char** argv) {
         if (!options.virtualStart) throw std::runtime_error("--now should be like 2026-03-02T09:00:00Z");
 
         HeadlessGame game({.save = from, .played = true, .stopAtTitle = true, .options = options});
+        game.SetFrameRate(fps);
         if (!scene.empty()) game.LoadScene(scene);
         Commands commands = EngineCommands(game, ParseSize(size));
         commands.merge(GameCommands(game));

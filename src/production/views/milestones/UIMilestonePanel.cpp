@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <numeric>
 
 #include "engine/scene/Prefab.h"
@@ -11,6 +12,22 @@
 #include "state/GameDataUtils.h"
 
 REGISTER_COMPONENT(UIMilestonePanel);
+
+namespace {
+
+/// The milestones reached, counted by their flags: a rebirth for diamonds keeps the lines and their milestones, though
+/// it starts the era's count again.
+int CompleteMilestones() {
+    int complete = 0;
+    for (const std::vector<DispersionMilestoneData>& group : GameDataUtils.m_MilestoneData) {
+        for (const DispersionMilestoneData& page : group) {
+            complete += static_cast<int>(std::ranges::count_if(page.ViewData, &MilestoneData::Complete));
+        }
+    }
+    return complete;
+}
+
+}  // namespace
 
 void UIMilestonePanel::Awake() {
     m_AllMilestoneItem = Find<AllMilestoneItem>("AllMilestoneItem");
@@ -29,8 +46,7 @@ void UIMilestonePanel::OpenUpdatePanelInfo() {
 
     const auto& counts = GameState::ProductionMilestoneCount.at(GameDataUtils.CurrentWorld);
     Find<Text>("MilestoneTargetBackGroup/MilestoneTargetText")
-        ->SetText(fmt::format("{}/{}", GameDataUtils.m_CurrentMilestoneCount,
-                              std::accumulate(counts.begin(), counts.end(), 0)));
+        ->SetText(fmt::format("{}/{}", CompleteMilestones(), std::accumulate(counts.begin(), counts.end(), 0)));
 }
 
 std::vector<Ref<Node>> UIMilestonePanel::ViewItemRectList() const {

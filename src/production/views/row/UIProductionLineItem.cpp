@@ -8,6 +8,7 @@
 #include "engine/ui/Input.h"
 #include "engine/ui/Text.h"
 #include "framework/events/CEventMonitor.h"
+#include "framework/widgets/ButtonIpointerClick.h"
 #include "framework/widgets/ImageGrey.h"
 #include "game/controller/GameController.h"
 #include "production/rules/LineOffers.h"
@@ -34,6 +35,8 @@ constexpr float kDragDistance = 40;
 constexpr int kRebirthsReported = 20;
 /// Costs below one displayed unit are shown as 0.
 constexpr int kSmallestShownCost = 1000;
+/// What a free unlock gives.
+constexpr int kFreeLevels = 1;
 
 ProductionData& SharedRecord(int line) { return GameDataUtils.m_ProductionData.at(line); }
 
@@ -84,8 +87,8 @@ void UIProductionLineItem::WireButtons() {
     };
     GameController::WireButton(m_LevelUpButton, tap(m_LevelUpButton, &UIProductionLineItem::ProductionLevelUp));
     GameController::WireButton(m_UnlockButton, tap(m_UnlockButton, &UIProductionLineItem::UnLockProduction));
-    GameController::AddButtonEventTrigger(LevelUpButton(), {this, &UIProductionLineItem::ButtonDown},
-                                          {this, &UIProductionLineItem::ButtonUP});
+    m_LevelUpButton->Find<ButtonIpointerClick>("")->AddPointerEvent({this, &UIProductionLineItem::ButtonDown},
+                                                                    {this, &UIProductionLineItem::ButtonUP});
     Find<Button>("ClickMask")->OnClick({this, &UIProductionLineItem::ClickOut});
 }
 
@@ -171,9 +174,12 @@ void UIProductionLineItem::ProductionLevelUp() {
 
 void UIProductionLineItem::UnLockProduction() {
     // The rules grant the levels of the shared record, which in MAX mode may be newer than the row's copy.
-    const ProductionData& record = SharedRecord(ItemData.ID);
+    ProductionData& record = SharedRecord(ItemData.ID);
     if (record.Active || Game().m_CameraCtrl->IsReSet) return;
-    if (!IsFreeUnLock(record)) {
+    if (IsFreeUnLock(record)) {
+        // Only the first level is free, whatever the mode would buy; more are bought with the level-up button.
+        record.TargetLevel = kFreeLevels;
+    } else {
         if (!GameController::EnoughMoney(record.Cost)) return;
         GameController::SubMoney(record.Cost);
     }
@@ -283,7 +289,7 @@ void UIProductionLineItem::UpdateExpandTag() {
     const std::string& mode = Game().ExpandType;
     const std::string tag = "x" + (mode == "NEXT" || mode == "MAX" ? std::to_string(ItemData.TargetLevel) : mode);
     m_TagText->SetText(tag);
-    m_UnlockTagText->SetText(tag);
+    m_UnlockTagText->SetText(IsFreeUnLock(ItemData) ? "x" + std::to_string(kFreeLevels) : tag);
 }
 
 void UIProductionLineItem::OpenCloseLevelUpTag(bool ison) {
