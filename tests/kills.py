@@ -3,9 +3,13 @@
 
 The game is asked to quit, which saves. Every other time it is killed as soon as it begins to write. Otherwise it is
 killed after a delay that grows when the old save is found and shrinks when the new one is.
+
+Besides, a game that keeps its focus is left to play for more than a minute and killed without a word: the play up to
+its last minute must survive.
 """
 
 import argparse
+import calendar
 import concurrent.futures
 import contextlib
 import datetime
@@ -26,6 +30,10 @@ MOVING_KEYS = ("UserData0", "m_TotalMoney", "GatherImdex0", "ActivityData")
 # In the host's log once the game has been paid for its absence.
 STARTED = "loading_login_success"
 START_SECONDS = 120
+# A game that keeps its focus saves once a minute.
+SAVE_SECONDS = 60
+# For the start-up, a frame and the clock's whole seconds.
+SLACK_SECONDS = 5
 
 
 class Failure(Exception):
@@ -72,7 +80,12 @@ def wait_for_write(data):
             pass
 
 
-def play_and_kill(game, data, wait):
+def local_time_index():
+    """The game's running time at this moment: whole seconds since 1970 on the local clock."""
+    return calendar.timegm(time.localtime())
+
+
+def play_and_kill(game, data, wait, ask_to_quit=True):
     host_log = data / "host.log"
     host_log.unlink(missing_ok=True)
     with tempfile.TemporaryFile("w+") as log:
@@ -83,7 +96,8 @@ def play_and_kill(game, data, wait):
                 if process.poll() is not None or time.monotonic() > deadline:
                     break
                 time.sleep(0.1)
-            process.terminate()
+            if ask_to_quit:
+                process.terminate()
             wait()
         finally:
             process.kill()
@@ -94,13 +108,59 @@ def play_and_kill(game, data, wait):
         raise Failure(f"the game did not start cleanly:\n{said}")
 
 
+def fill(build, data, seconds_ago, script="home\n", check=True):
+    """Plays a late save with drive, so that it ends that long ago, and gives what drive said."""
+    earlier = datetime.datetime.now(datetime.timezone.utc) - datetime.timedelta(seconds=seconds_ago)
+    return subprocess.run([build / "drive", "--data", data, "--from", "late", "--now", f"{earlier:%Y-%m-%dT%H:%M:%SZ}"],
+                          input=script, text=True, capture_output=True, check=check).stdout
+
+
+def first_that_ends_home(build, data, seconds_ago, scripts, fresh):
+    for script in scripts:
+        if fresh:
+            shutil.rmtree(data, ignore_errors=True)
+            data.mkdir()
+        said = fill(build, data, seconds_ago, f"home\n{script}top\n", check=False).split()
+        if said == ["UI_MenuNavigation"]:
+            return
+    raise Failure(f"the home screen of the late save does not stay free of panels: {said}")
+
+
+def fill_quietly(build, data, seconds):
+    """A late save on whose home screen nothing waits for a tap for that long, left a moment ago: too short an
+    absence for the dialog of offline earnings. The prize of a festival that has ended is claimed, and the earnings of
+    the months since the save was made are collected."""
+    claim = "until btn_GetReward 60\ntap btn_GetReward\nwait 2\n"
+    collect = "until BG_offline/Close 10\ntap BG_offline/Close\nwait 2\n"
+    first = [claim + collect, collect, ""]
+    first_that_ends_home(build, data, 5 * 60, [taps + f"wait {seconds}\n" for taps in first], fresh=True)
+    # Collects what was earned since, and ends a few seconds ago.
+    first_that_ends_home(build, data, 20, [collect, ""], fresh=False)
+
+
+def run_unwarned_kill(build, seconds):
+    """Plays that long without losing the focus, kills the game, and gives how old the save that it left is."""
+    with tempfile.TemporaryDirectory() as folder:
+        data = pathlib.Path(folder) / "data"
+        fill_quietly(build, data, seconds)
+        before = stored(data)
+        killed_at = []
+        play_and_kill(build / "tillhold", data, lambda: (time.sleep(seconds), killed_at.append(local_time_index())),
+                      ask_to_quit=False)
+        after = stored(data)
+        if not is_new_save(before, after):
+            raise Failure(f"{seconds} s of play were lost to a kill")
+        age = killed_at[0] - int(after["GatherImdex0"])
+        if age > SAVE_SECONDS + SLACK_SECONDS:
+            raise Failure(f"a kill after {seconds} s of play lost the last {age} s")
+        return age
+
+
 def run_kills(build, count):
     """Gives, for each kill, whether the new save was found."""
     with tempfile.TemporaryDirectory() as folder:
         data = pathlib.Path(folder)
-        earlier = datetime.datetime.now(datetime.timezone.utc) - datetime.timedelta(minutes=5)
-        subprocess.run([build / "drive", "--data", data, "--from", "late", "--now", f"{earlier:%Y-%m-%dT%H:%M:%SZ}"],
-                       input=b"home\n", check=True)
+        fill(build, data, 5 * 60)
         outcomes = []
         delay = 0.05
         for kill in range(count):
@@ -118,15 +178,22 @@ def main():
     parser.add_argument("build", type=pathlib.Path, help="the folder that holds tillhold and drive")
     parser.add_argument("--kills", type=int, default=200)
     parser.add_argument("--jobs", type=int, default=2, help="games at a time, each in a data folder of its own")
+    parser.add_argument("--play", type=int, default=SAVE_SECONDS + 30,
+                        help="the seconds of play before the kill without a warning; 0 leaves it out")
     options = parser.parse_args()
+    build = options.build.resolve()
 
     shares = [len(range(job, options.kills, options.jobs)) for job in range(options.jobs)]
     try:
-        with concurrent.futures.ThreadPoolExecutor(options.jobs) as pool:
-            outcomes = sum(pool.map(lambda count: run_kills(options.build.resolve(), count), shares), [])
+        with concurrent.futures.ThreadPoolExecutor(options.jobs + 1) as pool:
+            unwarned = pool.submit(run_unwarned_kill, build, options.play) if options.play else None
+            outcomes = sum(pool.map(lambda count: run_kills(build, count), shares), [])
+            age = unwarned.result() if unwarned else None
     except Failure as failure:
         sys.exit(f"kills: {failure}")
     print(f"kills: {len(outcomes)} passed; {outcomes.count(False)} left the old save and {outcomes.count(True)} the new")
+    if age is not None:
+        print(f"kills: {options.play} s of play with the focus, then a kill, lost the last {age} s")
 
 
 if __name__ == "__main__":

@@ -121,6 +121,7 @@ void GameController::InitPool() {
 void GameController::Start() {
     BasicController::Start();
     initOnApplicationConfig({this, &GameController::CheckOfflineGather}, {this, &GameController::SaveInOffline});
+    StartSavingWhilePlaying();
     CameraControllerTest::ReStorBGMVolume();
     PlayWorldBGM();
     m_MapRoot->InitFunctionEnter();

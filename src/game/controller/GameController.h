@@ -186,6 +186,12 @@ public:
     void CheckOfflineGather(bool isShowGatherUI) override;
     /// Pays whatever is still owed, and saves everything.
     void SaveInOffline() override;
+    /// While the game keeps the focus, saves as leaving does once a minute, so that a crash loses no more. It pays
+    /// nothing and closes nothing: it waits for a moment at which nothing is in flight or on offer
+    /// (GameController_SaveWhilePlaying.cpp).
+    void StartSavingWhilePlaying();
+    /// Whether the game stands so that a save taken now, and a start from it, lose and pay nothing.
+    bool IsQuietForASave() const;
     void OnApplicationFocus(bool focusStatus) override;
     void OnApplicationPause(bool pauseStatus) override;
     /// Gets the network time for the daily limits alone.
@@ -696,12 +702,18 @@ private:
     void EndEra(bool keepLines);
 
     void OnOfflineTime(int64_t networkTime, bool showUI);
+    /// Writes the running time as the mark from which the next start pays, the lines' cycles, and the whole state.
+    void SaveAsItStands();
+    void SaveIfAMinuteHasPassed();
+    /// Seconds of play since the last save.
+    int m_SecondsSinceSave = 0;
     void PayDeferredOfflineMoney();
     void PayOfferedOfflineMoney();
 
     void InitEffects();
     /// Runs the end callback of every flight that is still under way.
     void LandFlights();
+    bool HasFlightsUnderWay() const;
 
     void InitLoadSp();
     void InitVipSkillIcon();

@@ -105,6 +105,12 @@ void GameController::LandFlights() {
     for (Flight& flight : m_Effects->ticketFlyEffect) Land(flight);
 }
 
+bool GameController::HasFlightsUnderWay() const {
+    const auto underWay = [](const Flight& flight) { return static_cast<bool>(flight.onEnd); };
+    return std::ranges::any_of(m_Effects->diamondFlyEffect, underWay) ||
+           std::ranges::any_of(m_Effects->ticketFlyEffect, underWay);
+}
+
 void GameController::PlayMoneyFlyEffect(Vec2 start, int size) {
     FlyMoney(m_Effects->goldFlyEffecList, m_Effects->moneyFlyEffectList, start, size);
 }

@@ -42,10 +42,7 @@ void GameController::SaveInOffline() {
     LandFlights();
     PayDeferredOfflineMoney();
     PayOfferedOfflineMoney();
-
-    SaveGatherTime();
-    if (UIMainFactory) UIMainFactory->SaveAllProductionOutTiem();
-    DBManager::SaveData();
+    SaveAsItStands();
 }
 
 void GameController::SendNotification() {
