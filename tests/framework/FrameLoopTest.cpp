@@ -31,6 +31,8 @@ TEST_F(FrameLoopTest, TheRunningTimeAndTheTimersOfSecondsKeepToTheClockAtAnyFram
         engine.Wait(600);
         EXPECT_EQ(clock->GetRunningTimeIndex(), 5601) << "one at the start, and then one a second";
         EXPECT_EQ(quarters, 2400) << "also where a frame spans several";
+        // The node goes at the end of the next frame, which comes after `quarters`.
+        clock->mLogicScheduler.UnScheduleAll("quarter");
         clock->GetNode()->Destroy();
     }
 }
