@@ -45,6 +45,22 @@ TEST(Clock, ASlowMachineCountsDownInRealTimeAndIsPaidOnlyForTheTimeAway) {
     EXPECT_EQ(GameDataUtils.GetNetWorkCDData(CDType::Turntable).CurrentCD, kHalfHour - 603);
 }
 
+TEST(Clock, ASlowMachineShowsEverySecondOfACountdown) {
+    HeadlessGame game;
+    game.SetFrameRate(20);
+    StartCountdowns();
+    Game().OpenUICommonPack_Mono(GameDataUtils.currentGiftBagID);
+    game.Wait(1);
+    std::vector<std::string> shown;
+    std::vector<std::string> expected;
+    for (int second = 0; second < 8; ++second) {
+        shown.push_back(game.TextOf("txtCountdown"));
+        expected.push_back(GameController::NumToHMS(kHalfHour - 1 - second));
+        game.Wait(1);
+    }
+    EXPECT_EQ(shown, expected) << "no second is shown twice or left out";
+}
+
 TEST(Clock, AClockThatIsPutRightAfterTwoYearsAheadLocksNoDailyGame) {
     GameSetup setup;
     setup.options.virtualStart = DateTime(2028, 3, 2, 9);

@@ -67,7 +67,7 @@ void UIBattlePassPanel::OpenUpdatePanelInfo() {
     UpdatePayReward();
     ScrollToNextReward();
     Scheduler().UnSchedule(kCountDownTimer);
-    Scheduler().Loop({this, &UIBattlePassPanel::UpdateCountDown}, 1, kCountDownTimer);
+    Scheduler().Loop({this, &UIBattlePassPanel::UpdateCountDown}, 1, kCountDownTimer, TimerPace::Seconds);
 }
 
 void UIBattlePassPanel::OnExitMoveType() {

@@ -94,7 +94,7 @@ void UIFixedUIMain::ArriveInWorld() {
     if (GameDataUtils.IsEventWorld() && schedule.isInActivity) ClenActivityWorldData();
     UpdataOtherWorldBtnIcon();
     if (!GameDataUtils.IsUnderground())
-        Scheduler().Loop({this, &UIFixedUIMain::UpdateActivityTime}, 1, "UpdateActivityTime");
+        Scheduler().Loop({this, &UIFixedUIMain::UpdateActivityTime}, 1, "UpdateActivityTime", TimerPace::Seconds);
     if (GameDataUtils.IsEventWorld() && GameDataUtils.playerScore == -1) {
         GameDataUtils.playerScore = 0;
         ++GameDataUtils.ActivityCount;

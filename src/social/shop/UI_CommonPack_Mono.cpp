@@ -122,7 +122,7 @@ void UI_CommonPack_Mono::OpenUpdatePanelInfo(int gitfID) {
     if (GameDataUtils.IsMainWorld() && secondsLeft <= 0)
         secondsLeft = static_cast<float>(discountPackItemList.PackTime);
     ShowPack();
-    Scheduler().Loop({this, &UI_CommonPack_Mono::UpdateActivityTime}, 1, kCountdownKey);
+    Scheduler().Loop({this, &UI_CommonPack_Mono::UpdateActivityTime}, 1, kCountdownKey, TimerPace::Seconds);
 }
 
 void UI_CommonPack_Mono::ShowPack() const {
