@@ -29,8 +29,11 @@ void LoadingBar(benchmark::State& state) {
             next = std::max(next + kFrameTime, std::chrono::steady_clock::now());
         }
     });
-    Report::Add("the loading bar, from 1 to the game scene", Median(runs), 2500,
-                fmt::format("{} frames, the longest {:.0f} ms", frames.size(), Longest(frames).wall));
+    const double frameMilliseconds = kFrameTime.count() / 1e3;
+    const auto late = std::ranges::count_if(frames, [=](Elapsed frame) { return frame.wall > frameMilliseconds; });
+    Report::Add(
+        "the loading bar, from 1 to the game scene", Median(runs), 2500,
+        fmt::format("{} frames, {} of them late, the longest {:.0f} ms", frames.size(), late, Longest(frames).wall));
 }
 MEASURE(LoadingBar, 1);
 

@@ -62,6 +62,7 @@ HeadlessGame::HeadlessGame(const GameSetup& setup) : HeadlessEngine(setup.option
         Preferences::Commit();
         RestartEngine(0);
     }
+    if (setup.beforeBoot) setup.beforeBoot(*this);
     Boot();
     if (setup.stopAtTitle) return;
     if (setup.prepare) {

@@ -8,6 +8,7 @@
 #include "support/HeadlessEngine.h"
 
 class DesktopHost;
+class HeadlessGame;
 
 /// How a HeadlessGame begins.
 struct GameSetup {
@@ -21,6 +22,8 @@ struct GameSetup {
     std::function<void()> prepare;
     /// Runs no frame, so that the loading screen is still to come.
     bool stopAtTitle = false;
+    /// Runs just before the game boots, where main() opens its window.
+    std::function<void(HeadlessGame&)> beforeBoot;
     ServiceOptions options = HeadlessEngine::DefaultOptions();
 };
 
