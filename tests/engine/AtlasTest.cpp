@@ -58,4 +58,16 @@ TEST(Atlas, GrowsPastItsLimitRatherThanEmptyAPageOfThisFrame) {
     EXPECT_EQ(atlas.Find(Picture(8))->page, 0);
 }
 
+TEST(Atlas, ForgetsItsPicturesAndFillsTheSamePagesAgain) {
+    CountingDevice device;
+    Atlas atlas(device);
+    for (uint64_t number = 0; number < 8; ++number) Add(atlas, number);
+    ASSERT_EQ(device.pages, 2);
+    atlas.ForgetPictures();
+    for (uint64_t number = 0; number < 8; ++number) EXPECT_FALSE(atlas.Find(Picture(number))) << number;
+    for (uint64_t number = 8; number < 16; ++number) Add(atlas, number);
+    EXPECT_EQ(device.pages, 2);
+    EXPECT_EQ(atlas.Find(Picture(8))->page, 0);
+}
+
 }  // namespace

@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,9 +9,11 @@
 #include <thread>
 
 #include "engine/render/BitmapDevice.h"
+#include "engine/render/Fonts.h"
 #include "engine/render/PictureQueue.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/Warming.h"
 #include "support/HeadlessEngine.h"
 
 namespace {
@@ -119,6 +122,36 @@ TEST_F(Streaming, OnceAFrameHasSpentItsShareSmallerPicturesStandIn) {
     ASSERT_LT(sprites.size(), 10'000u);
     EXPECT_LE(std::pow(WidthOf(renderer.PictureOf(sprites.back(), 0, false)), 2), 64 * 64);
     EXPECT_TRUE(WaitFor(sprites.back()));
+}
+
+TEST_F(Streaming, PreparesWhatWarmingHoldsOverSeveralFramesSoThatDrawingFindsIt) {
+    const std::vector<Sprite> icons = Sprite::LoadAll("Sprite/Icons");
+    std::vector<Warming::Item> items;
+    for (const Sprite& icon : icons) items.emplace_back(Warming::Picture{icon.Path(), 0});
+    constexpr std::string_view kText = "BANKRUPT";
+    items.emplace_back(Warming::Glyphs{std::string(kText), 110, 0.06f});
+    Warming::Prepare(items);
+    renderer.DrawScene();
+    EXPECT_GT(Warming::Waiting(), 0u) << "one frame spends only a few milliseconds on it";
+    for (int frame = 0; frame < 1000 && Warming::Waiting() > 0; ++frame) renderer.DrawScene();
+    ASSERT_EQ(Warming::Waiting(), 0u);
+
+    Warming::Record(true);
+    for (const Sprite& icon : icons) renderer.PictureOf(icon, 0, false);
+    for (const char character : kText) renderer.GlyphOf(Fonts::Find(character), 110, 0.06f);
+    EXPECT_THAT(Warming::TakeRecorded(), testing::IsEmpty());
+    renderer.PictureOf(icons.front(), 1, false);
+    renderer.GlyphOf(Fonts::Find('B'), 36, 0);
+    const std::vector<Warming::Item> rasterized{Warming::Picture{icons.front().Path(), 1}, Warming::Glyphs{"B", 36, 0}};
+    EXPECT_EQ(Warming::TakeRecorded(), rasterized);
+    Warming::Record(false);
+}
+
+TEST(Warming, ACaptureOfTheScreenPreparesNothing) {
+    HeadlessEngine engine;
+    Warming::Prepare({Warming::Picture{"Sprite/Icons/trophy", 0}});
+    engine.GetEngine().CaptureScreen(108, 192);
+    EXPECT_EQ(Warming::Waiting(), 1u);
 }
 
 }  // namespace

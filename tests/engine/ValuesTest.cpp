@@ -129,6 +129,17 @@ TEST(StringsTest, CutsTexts) {
     EXPECT_EQ(Strings::Length("aé日本"), 4u);
 }
 
+TEST(StringsTest, WritesAndReadsCharactersOfEveryLength) {
+    std::string text;
+    for (const char32_t code : U"aé日😀") Strings::AppendCharacter(text, code);
+    EXPECT_EQ(text, std::string("aé日😀") + '\0');
+    std::u32string read;
+    for (std::string_view rest = text; !rest.empty();) read.push_back(Strings::TakeCharacter(rest));
+    EXPECT_EQ(read, std::u32string(U"aé日😀") + U'\0');
+    std::string_view broken = "\xE6\x97";
+    EXPECT_EQ(Strings::TakeCharacter(broken), U'?');
+}
+
 TEST(RandomTest, RangesAreHalfOpenAndRepeatable) {
     Random::Seed(7);
     std::set<int> seen;

@@ -3,11 +3,14 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
 
 namespace Strings {
 namespace {
+
+constexpr char32_t kReplacement = U'?';
 
 constexpr int kFloatDigits = 7;
 constexpr int kDoubleDigits = 15;
@@ -113,6 +116,30 @@ std::string FormatTexts(std::string_view text, std::initializer_list<std::string
         }
     }
     return filled;
+}
+
+char32_t TakeCharacter(std::string_view& text) {
+    const auto lead = static_cast<unsigned char>(text.front());
+    const size_t length = std::countl_one(lead);
+    if (length < 2 || length > 4 || length > text.size()) {
+        text.remove_prefix(1);
+        return length == 0 ? lead : kReplacement;
+    }
+    char32_t code = lead & (0x7F >> length);
+    for (size_t i = 1; i < length; ++i) code = code << 6 | (text[i] & 0x3F);
+    text.remove_prefix(length);
+    return code <= 0x10FFFF ? code : kReplacement;
+}
+
+void AppendCharacter(std::string& text, char32_t code) {
+    if (code > 0x10FFFF) code = kReplacement;
+    if (code < 0x80) return text.push_back(static_cast<char>(code));
+    const int continuations = code < 0x800 ? 1 : code < 0x10000 ? 2 : 3;
+    text.push_back(
+        static_cast<char>(static_cast<uint8_t>(0xFF00 >> (continuations + 1)) | code >> (6 * continuations)));
+    for (int shift = 6 * (continuations - 1); shift >= 0; shift -= 6) {
+        text.push_back(static_cast<char>(0x80 | (code >> shift & 0x3F)));
+    }
 }
 
 }  // namespace Strings

@@ -68,6 +68,9 @@ std::string ToUpper(std::string_view text);
 size_t Length(std::string_view text);
 /// The first `count` characters.
 std::string Left(std::string_view text, size_t count);
+/// Takes one character off the front of the text; a malformed one gives '?'.
+char32_t TakeCharacter(std::string_view& text);
+void AppendCharacter(std::string& text, char32_t code);
 
 std::string FormatTexts(std::string_view text, std::initializer_list<std::string> arguments);
 /// Fills {0}, {1}, ... in a language text with anything that ToString takes. It never throws: a placeholder with no

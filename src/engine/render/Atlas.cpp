@@ -86,6 +86,12 @@ AtlasRegion& Atlas::Add(const Key& key, const Bitmap& bitmap, Vec2 extent) {
     return m_Regions[key] = {space.page, uv, SolidPart(bitmap, extent)};
 }
 
+void Atlas::ForgetPictures() {
+    m_Regions.clear();
+    m_Free.clear();
+    for (int page = 0; page < PageCount(); ++page) AddSpace(page);
+}
+
 void Atlas::Clear() {
     m_Regions.clear();
     m_Free.clear();

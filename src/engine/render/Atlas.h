@@ -42,6 +42,9 @@ public:
     void LimitPages(int pages) { m_PageLimit = pages; }
     /// Ends what counts as the current frame.
     void EndFrame() { ++m_Frame; }
+    int64_t Frame() const { return m_Frame; }
+    /// Forgets every picture, and keeps the pages for the next ones, as when the screen that showed them has gone.
+    void ForgetPictures();
     void Clear();
 
 private:

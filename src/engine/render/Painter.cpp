@@ -4,7 +4,6 @@
 #include <array>
 #include <cmath>
 
-#include "engine/render/Fonts.h"
 #include "engine/render/Renderer.h"
 
 namespace {
@@ -12,11 +11,9 @@ namespace {
 /// Pictures are rasterised for the window's scale times a power of two, and are magnified by up to this much.
 constexpr float kMaxMagnification = 1.25f;
 constexpr int kMaxDetailLevel = Renderer::kMaxDetailLevel;
-/// Glyphs and small sprites are rasterised larger than they show, which keeps them crisp between pixels.
+/// Small sprites are rasterised larger than they show, which keeps them crisp between pixels.
 constexpr float kOversampling = 1.4f;
 constexpr float kSmallSpritePixels = 110;
-constexpr int kMaxGlyphPixels = 256;
-constexpr uint64_t kGlyphKey = uint64_t{1} << 63;
 
 }  // namespace
 
@@ -103,20 +100,6 @@ void Painter::DrawMesh(const Sprite& sprite, std::span<const Vertex> vertices, s
 }
 
 void Painter::DrawGlyph(const Glyph& glyph, Vec2 pen, float fontSize, Color color, float outline) const {
-    // Sizes go in steps of four pixels, so that texts of similar sizes share their glyphs.
-    const float shown = std::ldexp(fontSize * m_Renderer.PixelScale(), DetailLevel(1));
-    const int pixels =
-        std::clamp(Truncate(std::min(shown * kOversampling, shown + 12) / 4 + 0.5f) * 4, 8, kMaxGlyphPixels);
-    const int outlineHalfPixels = std::min(Truncate(outline / fontSize * pixels * 2 + 0.5f), pixels);
-
-    Atlas& atlas = m_Renderer.GetAtlas();
-    const Atlas::Key key(kGlyphKey | uint64_t(glyph.face) << 32 | glyph.code, pixels << 16 | outlineHalfPixels);
-    const AtlasRegion* region = atlas.Find(key);
-    if (!region) {
-        const Fonts::Picture picture = Fonts::Rasterize(glyph, pixels, outlineHalfPixels / 2.0f);
-        AtlasRegion& added = atlas.Add(key, picture.bitmap, picture.box.Size() * pixels);
-        added.box = picture.box;
-        region = &added;
-    }
-    DrawQuad(region, {pen + region->box.min * fontSize, pen + region->box.max * fontSize}, color);
+    const AtlasRegion& region = m_Renderer.GlyphOf(glyph, std::ldexp(fontSize, DetailLevel(1)), outline / fontSize);
+    DrawQuad(&region, {pen + region.box.min * fontSize, pen + region.box.max * fontSize}, color);
 }

@@ -6,9 +6,12 @@
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/core/Strings.h"
 #include "engine/render/DrawOrder.h"
+#include "engine/render/Fonts.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Camera.h"
+#include "engine/scene/Scenes.h"
 #include "engine/ui/Graphic.h"
 
 namespace {
@@ -24,9 +27,32 @@ constexpr float kMostPixelsInFrame = 256 * 256;
 /// many pixels, which cost little more than parsing.
 constexpr std::chrono::milliseconds kRasterizingInFrame{8};
 constexpr float kFewPixels = 64 * 64;
+/// What a streaming renderer spends of a frame on rasterising, its own pictures included, before it prepares no more
+/// of what Warming holds. A loading screen's frames leave most of their time over.
+constexpr std::chrono::milliseconds kWarmingInFrame{5};
+/// Glyphs are rasterised larger than they show, which keeps them crisp between pixels.
+constexpr float kGlyphOversampling = 1.4f;
+constexpr int kMaxGlyphPixels = 256;
+constexpr uint64_t kGlyphKey = uint64_t{1} << 63;
 
 Atlas::Key KeyOf(const Sprite& sprite, int level, bool grey) {
     return {sprite.Id(), (level + Renderer::kMaxDetailLevel) * 2 + grey};
+}
+
+/// A glyph in steps of four pixels, and its outline in half pixels.
+struct GlyphSize {
+    int pixels;
+    int outlineHalfPixels;
+
+    Atlas::Key KeyOf(const Glyph& glyph) const {
+        return {kGlyphKey | uint64_t(glyph.face) << 32 | glyph.code, pixels << 16 | outlineHalfPixels};
+    }
+};
+
+GlyphSize SizeOf(float shownPixels, float outline) {
+    const int pixels = std::clamp(Truncate(std::min(shownPixels * kGlyphOversampling, shownPixels + 12) / 4 + 0.5f) * 4,
+                                  8, kMaxGlyphPixels);
+    return {pixels, std::min(Truncate(outline * pixels * 2 + 0.5f), pixels)};
 }
 
 void MakeGrey(Bitmap& bitmap) {
@@ -52,6 +78,7 @@ Renderer::Renderer(RenderDevice& device, bool streams) : m_Atlas(device), m_Batc
 void Renderer::SetViewport(const Rect& viewport) {
     if (m_IsAtlasLimited && viewport.Size() != m_Viewport.Size()) {
         m_Atlas.Clear();
+        m_Prepared.clear();
         if (m_Pictures) m_Pictures->Clear();
         m_Atlas.LimitPages(std::numeric_limits<int>::max());
         m_IsAtlasLimited = false;
@@ -61,6 +88,15 @@ void Renderer::SetViewport(const Rect& viewport) {
 
 void Renderer::DrawScene() {
     m_Rasterizing = {};
+    // Before the drawing, since a page that a drawing waits for would hold the upload up until its pixels are filled,
+    // and in the last frame, whose pages are on the screen and so are not emptied for it.
+    AddReadyPictures();
+    m_Atlas.EndFrame();
+    if (Scenes::ActiveName() != std::exchange(m_SceneName, Scenes::ActiveName())) {
+        m_Atlas.ForgetPictures();
+        std::erase_if(m_Prepared, [this](const auto& entry) { return entry.second.frame < m_SceneStart; });
+        m_SceneStart = m_Atlas.Frame();
+    }
     const Vec2 scale{m_Viewport.Width() / kScreenSize.x, -m_Viewport.Height() / kScreenSize.y};
     const Affine toPixels = Affine::From(m_Viewport.At({0, 1}), 0, scale);
 
@@ -78,18 +114,20 @@ void Renderer::DrawScene() {
             if (painter.IsVisible(graphic.Bounds(item.rect))) graphic.Draw(painter);
         });
     }
+    Warm();
     m_DrawCalls = m_Batcher.Submit();
-    AddReadyPictures();
     if (!std::exchange(m_IsAtlasLimited, true)) m_Atlas.LimitPages(m_Atlas.PageCount() + kSparePages);
-    m_Atlas.EndFrame();
 }
 
 const AtlasRegion& Renderer::PictureOf(const Sprite& sprite, int level, bool grey) {
     const Atlas::Key key = KeyOf(sprite, level, grey);
-    if (const AtlasRegion* region = m_Atlas.Find(key)) return *region;
+    if (const AtlasRegion* region = Find(key)) return *region;
+    if (Warming::IsRecording() && !sprite.Path().empty()) {
+        Warming::Note(Warming::Picture{sprite.Path(), level, grey, sprite.Colors()});
+    }
     if (!m_Pictures) return Rasterized(sprite, level, grey);
 
-    const auto pixels = [&](int at) { return sprite.Size().x * sprite.Size().y * std::pow(ScaleOf(sprite, at), 2.0f); };
+    const auto pixels = [&](int at) { return PixelsOf(sprite, at); };
     const float most = m_Rasterizing < kRasterizingInFrame ? kMostPixelsInFrame : kFewPixels;
     if (pixels(level) <= most) return Rasterized(sprite, level, grey);
     const float scale = ScaleOf(sprite, level);
@@ -113,15 +151,77 @@ const AtlasRegion* Renderer::StandIn(const Sprite& sprite, int level, bool grey)
     for (int distance = 1; distance <= 2 * kMaxDetailLevel; ++distance) {
         for (const int other : {level + distance, level - distance}) {
             if (std::abs(other) > kMaxDetailLevel) continue;
-            if (const AtlasRegion* region = m_Atlas.Find(KeyOf(sprite, other, grey))) return region;
+            if (const AtlasRegion* region = Find(KeyOf(sprite, other, grey))) return region;
         }
     }
     return nullptr;
 }
 
+const AtlasRegion& Renderer::GlyphOf(const Glyph& glyph, float size, float outline) {
+    const GlyphSize glyphSize = SizeOf(size * PixelScale(), outline);
+    const Atlas::Key key = glyphSize.KeyOf(glyph);
+    if (const AtlasRegion* region = Find(key)) return *region;
+    if (Warming::IsRecording()) {
+        std::string character;
+        Strings::AppendCharacter(character, glyph.code);
+        Warming::Note(Warming::Glyphs{character, size, outline});
+    }
+    const Fonts::Picture picture = Fonts::Rasterize(glyph, glyphSize.pixels, glyphSize.outlineHalfPixels / 2.0f);
+    AtlasRegion& added = m_Atlas.Add(key, picture.bitmap, picture.box.Size() * glyphSize.pixels);
+    added.box = picture.box;
+    return added;
+}
+
+const AtlasRegion* Renderer::Find(const Atlas::Key& key) {
+    if (const AtlasRegion* region = m_Atlas.Find(key)) return region;
+    const auto prepared = m_Prepared.find(key);
+    if (prepared == m_Prepared.end()) return nullptr;
+    AtlasRegion& region = m_Atlas.Add(key, prepared->second.bitmap, prepared->second.extent);
+    region.box = prepared->second.box;
+    m_Prepared.erase(prepared);
+    return &region;
+}
+
 float Renderer::ScaleOf(const Sprite& sprite, int level) const {
     const float longest = std::max({sprite.Size().x, sprite.Size().y, 1.0f});
     return std::min(std::ldexp(PixelScale(), level), Atlas::kMaxSide / longest);
+}
+
+float Renderer::PixelsOf(const Sprite& sprite, int level) const {
+    return sprite.Size().x * sprite.Size().y * std::pow(ScaleOf(sprite, level), 2.0f);
+}
+
+void Renderer::Warm() {
+    if (!m_Pictures) return;
+    const auto start = std::chrono::steady_clock::now();
+    while (m_Rasterizing + (std::chrono::steady_clock::now() - start) < kWarmingInFrame) {
+        const std::optional<Warming::Item> item = Warming::Take();
+        if (!item) return;
+        std::visit([this](const auto& each) { Warm(each); }, *item);
+    }
+}
+
+void Renderer::Warm(const Warming::Picture& picture) {
+    const Sprite sprite = Sprite::Load(picture.path).Recolored(picture.colors);
+    if (!sprite) return;
+    // A large picture is rasterised on another thread once it shows, and what stands in for it until then is ready.
+    int level = picture.level;
+    while (level > -kMaxDetailLevel && PixelsOf(sprite, level) > kMostPixelsInFrame) --level;
+    const Atlas::Key key = KeyOf(sprite, level, picture.grey);
+    if (m_Atlas.Find(key) || m_Prepared.contains(key)) return;
+    const float scale = ScaleOf(sprite, level);
+    m_Prepared[key] = {Draw(sprite, scale, picture.grey), sprite.Size() * scale, {}, m_Atlas.Frame()};
+}
+
+void Renderer::Warm(const Warming::Glyphs& glyphs) {
+    const GlyphSize size = SizeOf(glyphs.fontSize * PixelScale(), glyphs.outline);
+    for (std::string_view rest = glyphs.characters; !rest.empty();) {
+        const Glyph& glyph = Fonts::Find(Strings::TakeCharacter(rest));
+        const Atlas::Key key = size.KeyOf(glyph);
+        if (m_Atlas.Find(key) || m_Prepared.contains(key)) continue;
+        Fonts::Picture picture = Fonts::Rasterize(glyph, size.pixels, size.outlineHalfPixels / 2.0f);
+        m_Prepared[key] = {std::move(picture.bitmap), picture.box.Size() * size.pixels, picture.box, m_Atlas.Frame()};
+    }
 }
 
 void Renderer::AddReadyPictures() {

@@ -1,13 +1,17 @@
 #pragma once
 
 #include <chrono>
+#include <map>
 #include <memory>
+#include <string>
 
 #include "engine/render/Atlas.h"
 #include "engine/render/Batcher.h"
 #include "engine/render/PictureQueue.h"
+#include "engine/render/Warming.h"
 
 class Sprite;
+struct Glyph;
 
 /// Draws the scene on a device, and keeps the pictures that this takes in an atlas.
 class Renderer {
@@ -17,12 +21,15 @@ public:
 
     /// A renderer that `streams` rasterises large pictures on other threads, and spends only a few milliseconds of
     /// each frame on the others, so that no frame waits for its pictures. Until a picture is ready, another detail
-    /// level of it stands in: one that the atlas holds, or else a small one rasterised at once. One that does not
-    /// stream draws every picture in full at once, as a screen capture must.
+    /// level of it stands in: one that the atlas holds, or else a small one rasterised at once. With the time that a
+    /// frame leaves over it prepares what Warming holds, and keeps it until it is first drawn. One that does not
+    /// stream draws every picture in full at once, as a screen capture must, and prepares nothing.
     explicit Renderer(RenderDevice& device, bool streams = false);
 
     /// The pixels, counted from the top left, that show the 1080 x 1920 screen.
     void SetViewport(const Rect& viewport);
+    /// After a change of scene the atlas forgets the pictures of the last one, which would scatter the new one's over
+    /// more pages, and so more draw calls; of what was prepared, only what the last one prepared is kept.
     void DrawScene();
     /// In the last frame.
     int DrawCalls() const { return m_DrawCalls; }
@@ -34,22 +41,46 @@ public:
     Batcher& GetBatcher() { return m_Batcher; }
     /// The sprite at a detail level, or what stands in for it.
     const AtlasRegion& PictureOf(const Sprite& sprite, int level, bool grey);
+    /// A glyph for a text of `size` canvas units at detail level 0, grown by an outline that is `outline` times the
+    /// size. Sizes go in steps of a few pixels, so that texts of similar sizes share their glyphs.
+    const AtlasRegion& GlyphOf(const Glyph& glyph, float size, float outline);
 
 private:
+    /// A picture rasterised ahead of its first drawing. It waits outside the atlas, where it would take a page.
+    struct Prepared {
+        Bitmap bitmap;
+        Vec2 extent;
+        /// For a glyph.
+        Rect box;
+        /// The atlas's frame.
+        int64_t frame = 0;
+    };
+
+    /// The atlas's picture, or a prepared one that is added to the atlas now.
+    const AtlasRegion* Find(const Atlas::Key& key);
     const AtlasRegion& Rasterized(const Sprite& sprite, int level, bool grey);
     /// The nearest other detail level of the sprite that the atlas holds.
     const AtlasRegion* StandIn(const Sprite& sprite, int level, bool grey);
     float ScaleOf(const Sprite& sprite, int level) const;
+    float PixelsOf(const Sprite& sprite, int level) const;
     void AddReadyPictures();
+    /// Prepares what Warming holds, for as long as the frame has time to spare.
+    void Warm();
+    void Warm(const Warming::Picture& picture);
+    void Warm(const Warming::Glyphs& glyphs);
 
     Atlas m_Atlas;
     Batcher m_Batcher;
     Rect m_Viewport;
     int m_DrawCalls = 0;
+    /// The scene of the last frame, and the atlas's frame in which it began.
+    std::string m_SceneName;
+    int64_t m_SceneStart = 0;
     /// Whether the atlas's pages are limited to what the first screen at this size needed, and a few more.
     bool m_IsAtlasLimited = false;
     /// Null if the renderer does not stream.
     std::unique_ptr<PictureQueue> m_Pictures;
+    std::map<Atlas::Key, Prepared> m_Prepared;
     /// Spent on rasterising in this frame.
     std::chrono::steady_clock::duration m_Rasterizing{};
 };

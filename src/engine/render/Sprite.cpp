@@ -41,6 +41,7 @@ auto OrFault(Read read) -> decltype(read()) {
 struct Sprite::Data {
     const uint64_t id = NextId();
     std::string path;
+    std::string colors;
     std::string name;
     std::optional<SvgPicture> picture;
     std::optional<Bitmap> bitmap;
@@ -97,6 +98,16 @@ const std::string& Sprite::Name() const {
     return m_Data ? m_Data->name : kNone;
 }
 
+const std::string& Sprite::Path() const {
+    static const std::string kNone;
+    return m_Data ? m_Data->path : kNone;
+}
+
+const std::string& Sprite::Colors() const {
+    static const std::string kNone;
+    return m_Data ? m_Data->colors : kNone;
+}
+
 Vec2 Sprite::Size() const { return m_Data ? m_Data->Picture().size : Vec2{}; }
 
 Insets Sprite::Border() const { return m_Data ? m_Data->Picture().border : Insets{}; }
@@ -108,6 +119,10 @@ Sprite Sprite::Recolored(std::string_view map) const {
     Sprite& sprite = m_Data->recolored[std::string(map)];
     if (!sprite) {
         sprite.m_Data = std::make_shared<Data>();
+        if (m_Data->colors.empty()) {  // a map of a map is no one map
+            sprite.m_Data->path = m_Data->path;
+            sprite.m_Data->colors = map;
+        }
         sprite.m_Data->name = m_Data->name;
         sprite.m_Data->picture = OrFault([&] { return m_Data->Picture().Recolored(map); });
     }

@@ -27,6 +27,11 @@ public:
 
     /// The last part of the resource path.
     const std::string& Name() const;
+    /// The resource path, of the sprite that a recoloured one was made from; empty for one made from a bitmap, or by
+    /// recolouring a recoloured one.
+    const std::string& Path() const;
+    /// The map that made a recoloured sprite, and otherwise "".
+    const std::string& Colors() const;
     /// The native size in canvas units.
     Vec2 Size() const;
     /// The margins that keep their size when the sprite is stretched; all zero for a plain sprite.

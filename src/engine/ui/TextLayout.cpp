@@ -4,6 +4,7 @@
 #include <bit>
 #include <limits>
 
+#include "engine/core/Strings.h"
 #include "engine/scene/Properties.h"
 
 namespace {
@@ -13,26 +14,11 @@ constexpr float kShrinkStep = 0.96f;
 constexpr float kFitTolerance = 0.5f;
 /// In ems.
 constexpr float kBalancePrecision = 0.5f;
-constexpr char32_t kReplacement = U'?';
 constexpr std::string_view kColorOpen = "<color=";
 constexpr std::string_view kColorClose = "</color>";
 constexpr std::u32string_view kNeverStartsLine =
     U"、。，．！？：；）」』】》…ー々ぁぃぅぇぉっゃゅょァィゥェォッャュョ%!?,.:;)";
 constexpr std::u32string_view kNeverEndsLine = U"（「『【《(";
-
-/// Takes one character off the front of UTF-8 text.
-char32_t TakeCharacter(std::string_view& text) {
-    const auto lead = static_cast<unsigned char>(text.front());
-    const size_t length = std::countl_one(lead);
-    if (length < 2 || length > 4 || length > text.size()) {
-        text.remove_prefix(1);
-        return length == 0 ? lead : kReplacement;
-    }
-    char32_t code = lead & (0x7F >> length);
-    for (size_t i = 1; i < length; ++i) code = code << 6 | (text[i] & 0x3F);
-    text.remove_prefix(length);
-    return code <= 0x10FFFF ? code : kReplacement;
-}
 
 /// Takes a colour tag off the front of the text, if there is one.
 bool TakeTag(std::string_view& text, std::optional<Color>& color) {
@@ -72,7 +58,7 @@ TextLayout::TextLayout(std::string_view text, const Style& style, Vec2 box) : fo
     std::optional<Color> color;
     while (!text.empty()) {
         if (TakeTag(text, color)) continue;
-        const char32_t code = TakeCharacter(text);
+        const char32_t code = Strings::TakeCharacter(text);
         characters.push_back({code == U'\n' ? &kNewLine : &Fonts::Find(std::max(code, U' ')), color});
     }
 
