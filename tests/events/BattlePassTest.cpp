@@ -3,6 +3,7 @@
 #include "engine/core/Strings.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Image.h"
+#include "rewards/boosters/PermanentMultiplier.h"
 #include "state/DBManager.h"
 #include "support/EventGame.h"
 
@@ -82,6 +83,32 @@ TEST(MonthlyPass, APremiumRewardNeedsTheTrackAndSurvivesACrashWithItsMark) {
     EXPECT_TRUE(BattlePass::IsClaimed(Track::Premium, 1));
     EXPECT_EQ(GameDataUtils.m_CurrentDiamondNum, diamonds + GameDataUtils.battlePassConfigs[0].payRewardNum1);
     EXPECT_EQ(GameDataUtils.battlePassMultiple, GameDataUtils.battlePassConfigs[0].payRewardNum2);
+}
+
+// The pass's points are earned in a festival and count in the main world, whose lines pay what its booster header
+// shows.
+TEST(MonthlyPass, AMultipleClaimedInAFestivalPaysOnTheMainWorldsLines) {
+    EventGame game;
+    const auto expectShopFactor = [](int64_t multiple, const char* where) {
+        for (int line = 0; line < kLineCount; ++line) {
+            const BigInteger& stored = GameDataUtils.m_AllMulDic.at("ShopProfit").at(line);
+            EXPECT_EQ(stored > 1 ? stored : BigInteger(1'000'000), multiple * 1'000'000) << where << ", line " << line;
+        }
+    };
+    const int points = GameDataUtils.m_BoosterSaveData.AllBoosterMultiplyNum;
+    game.EnterEvent();
+    const int festivalPoints = GameDataUtils.m_BoosterSaveData.AllBoosterMultiplyNum;
+    Game().GetMultipleReward(5);
+    Game().GetDiamondAndMultipleReward(30, 2);
+    expectShopFactor(festivalPoints, "in the festival");
+
+    game.GoToWorld(0);
+    EXPECT_EQ(PermanentMultiplier::Total(), points + 7);
+    expectShopFactor(points + 7, "back home");
+    game.Restart();
+    expectShopFactor(points + 7, "after a restart");
+    game.GoToWorld(1);
+    expectShopFactor(GameDataUtils.m_BoosterSaveData.AllBoosterMultiplyNum, "underground");
 }
 
 TEST(MonthlyPass, KeepsPointsThatWereEarnedBeforeItWasFirstOpened) {

@@ -1,4 +1,5 @@
 #include "engine/storage/Preferences.h"
+#include "framework/loop/TimeHelper.h"
 #include "support/EventGame.h"
 
 namespace {
@@ -7,6 +8,13 @@ constexpr int kHour = EventGame::kHour;
 constexpr int kDay = EventGame::kDay;
 
 ActivityController& Schedule() { return ActivityController::Instance(); }
+
+/// Turns the device's clock while the game is in the background.
+void TurnClock(EventGame& game, int64_t seconds) {
+    game.GetEngine().SetWindowFocus(false);
+    Clock::Turn(TimeSpan::FromSeconds(static_cast<double>(seconds)));
+    game.Away(0);
+}
 
 /// The event worlds take their turns.
 int NextEvent(int id) { return id == GameState::ActivityScenes.back() ? GameState::ActivityScenes.front() : id + 1; }
@@ -115,6 +123,104 @@ TEST_P(AwayOverTheEnd, EndsTheEventOnceAndOffersThePlaceThatWasEarned) {
 
 // Back in the cooldown, early in the next event, and several events later.
 INSTANTIATE_TEST_SUITE_P(Hours, AwayOverTheEnd, testing::Values(5, 30, 9 * 24));
+
+// The clock was set ahead when an event started, and is put right in one of the worlds.
+struct ClockPutRight {
+    int64_t ahead;
+    /// The main world, the underground, or kEventWorld: that of the running event.
+    int world;
+    /// The player quits there, and the game starts again in the main world. Otherwise the clock is put right while the
+    /// game is in the background.
+    bool restarts;
+};
+constexpr int kEventWorld = -1;
+
+class ClockSetAhead : public testing::TestWithParam<ClockPutRight> {};
+
+TEST_P(ClockSetAhead, TheEventGoesOnFromWhereItWasAndEndsOnce) {
+    const auto [ahead, world, restarts] = GetParam();
+    EventGame game;
+    game.SkipFirstEvent();
+    game.Away(static_cast<double>(Schedule().ActivityRemainTime() + Schedule().CDTime() - 60));
+    game.CloseDownTo(EventGame::kHome);
+    ASSERT_FALSE(Schedule().isInActivity) << "a minute before the next event";
+    TurnClock(game, ahead);
+    ASSERT_TRUE(Schedule().isInActivity) << "its start is noticed on the clock that is ahead";
+    const DateTime started = Clock::Now();
+    const int id = GameDataUtils.m_CurrentActivityID;
+    if (world != 0) game.GoToWorld(world == kEventWorld ? id : world);
+    game.Wait(20);
+    const int64_t played = TimeHelper::ConvertDateTimeInt(Clock::Now()) - TimeHelper::ConvertDateTimeInt(started);
+    const int ended = GameDataUtils.currentEnterActivityCount;
+
+    if (restarts) {
+        game.Restart(static_cast<double>(-ahead));
+    } else {
+        TurnClock(game, -ahead);
+    }
+    EXPECT_TRUE(Schedule().isInActivity);
+    EXPECT_NEAR(Schedule().ActivityRemainTime(), Schedule().DuringTime() - played, 5);
+    EXPECT_EQ(GameDataUtils.m_CurrentActivityID, id);
+    EXPECT_EQ(GameDataUtils.currentEnterActivityCount, ended);
+
+    game.Away(static_cast<double>(Schedule().ActivityRemainTime() - 60));
+    EXPECT_TRUE(Schedule().isInActivity);
+    game.Away(120);
+    EXPECT_FALSE(Schedule().isInActivity);
+    EXPECT_EQ(GameDataUtils.m_CurrentActivityID, NextEvent(id));
+    EXPECT_EQ(GameDataUtils.currentEnterActivityCount, ended + 1);
+    game.CloseDownTo(EventGame::kHome);
+    game.GoToWorld(0);
+    if (world == kEventWorld) game.CloseDownTo(EventGame::kRankReward);  // for the place that was played for
+    EXPECT_EQ(GameDataUtils.m_CurrentActivityID, NextEvent(id)) << "a check after the end ends nothing";
+    EXPECT_EQ(GameDataUtils.currentEnterActivityCount, ended + 1);
+
+    game.Away(static_cast<double>(Schedule().CDTime() - 120));
+    EXPECT_FALSE(Schedule().isInActivity);
+    game.Away(120);
+    EXPECT_TRUE(Schedule().isInActivity);
+    EXPECT_EQ(Schedule().GetRemainTimeStr(), "3D 0H");
+}
+
+// Ahead by two years, by more than a cycle, and by less than an event.
+INSTANTIATE_TEST_SUITE_P(Worlds, ClockSetAhead,
+                         testing::Values(ClockPutRight{730 * kDay, 0, true},
+                                         ClockPutRight{730 * kDay, kEventWorld, false},
+                                         ClockPutRight{5 * kDay, 1, true}, ClockPutRight{5 * kDay, kEventWorld, true},
+                                         ClockPutRight{3 * kHour, 0, false}, ClockPutRight{3 * kHour, 1, false}));
+
+TEST(EventSchedule, AClockPutRightInTheCooldownKeepsWhatIsLeftOfIt) {
+    EventGame game;
+    game.SkipFirstEvent();
+    game.Away(static_cast<double>(Schedule().ActivityRemainTime() + Schedule().CDTime() - 60));
+    TurnClock(game, 5 * kDay);
+    game.Away(static_cast<double>(Schedule().ActivityRemainTime() + kHour));
+    game.CloseDownTo(EventGame::kHome);
+    ASSERT_FALSE(Schedule().isInActivity);
+    const int id = GameDataUtils.m_CurrentActivityID;
+    const int ended = GameDataUtils.currentEnterActivityCount;
+
+    TurnClock(game, -5 * kDay);
+    EXPECT_FALSE(Schedule().isInActivity);
+    EXPECT_EQ(GameDataUtils.m_CurrentActivityID, id);
+    EXPECT_EQ(GameDataUtils.currentEnterActivityCount, ended);
+    game.Away(static_cast<double>(Schedule().CDTime() - kHour - 60));
+    EXPECT_FALSE(Schedule().isInActivity);
+    game.Away(120);
+    EXPECT_TRUE(Schedule().isInActivity);
+}
+
+// As when summer time ends.
+TEST(EventSchedule, ALocalClockThatGoesBackAnHourKeepsTheEndOfTheEvent) {
+    EventGame game;
+    game.SkipFirstEvent();
+    TurnClock(game, -kHour);
+    EXPECT_EQ(Schedule().GetRemainTimeStr(), "3D 0H");
+    game.Away(static_cast<double>(Schedule().ActivityRemainTime() - 60));
+    EXPECT_TRUE(Schedule().isInActivity);
+    game.Away(120);
+    EXPECT_FALSE(Schedule().isInActivity);
+}
 
 TEST(EventSchedule, ADamagedStartTimeDoesNotStopTheEvents) {
     EventGame game;

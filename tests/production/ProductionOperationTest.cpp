@@ -6,6 +6,7 @@
 #include "state/Factors.h"
 #include "state/GameDataUtils.h"
 #include "support/HeadlessGame.h"
+#include "world/hub/MapRoot.h"
 
 namespace {
 
@@ -97,20 +98,49 @@ TEST_F(ProductionOperationTest, ASpeedBuffLeavesNoTrace) {
     for (const bool atFloor : {false, true}) {
         if (atFloor) LevelUp(0, 3);
         const ProductionData before = Line(0);
-        SendSpeed("ADDProductionSpeedUpBuff", 0);
+        MapRoot::Instance()->AddDefineBuff("EquipSpeedUp", 0.5, 0, 10, false, false);
         EXPECT_FLOAT_EQ(Line(0).OutTime, atFloor ? 0.02f : 0.3f);
         EXPECT_EQ(Line(0).Price, before.Price * (atFloor ? 2 : 1));
-        SendSpeed("RemoveProductionSpeedUpBuff", 0);
+        MapRoot::BuffOverDepachEvent("EquipSpeedUp", 0);
         EXPECT_EQ(Line(0).OutTime, before.OutTime);
         EXPECT_EQ(Line(0).Price, before.Price);
     }
 }
 
+// A milestone's speed goes into the line's own cycle, or into profit once that cycle is at its shortest; a buff that
+// holds the line there meanwhile changes neither.
+TEST_F(ProductionOperationTest, AMilestonesSpeedIsPaidOnceWhateverBuffHoldsTheLine) {
+    SetMilestones(0, {Milestone(5, "ProfitSpeed", 0, 2), Milestone(10, "ProfitSpeed", 0, 2),
+                      Milestone(15, "ProfitSpeed", 0, 2), Milestone(99, "ProfitBoost", 0, 2)});
+    GameDataUtils.m_WorldProductionData[0].OutTime = 0.06f;
+    Line(0).FirstSpeedMaxMul = 1500;
+    struct Outcome {
+        float cycle;
+        BigInteger speedProfit, price;
+    };
+    const auto play = [](bool buffed, int level) {
+        if (buffed) MapRoot::Instance()->AddDefineBuff("EquipSpeedUp", 0.1, 0, 100, false, false);
+        LevelUp(0, level - Line(0).Level);
+        if (buffed) MapRoot::BuffOverDepachEvent("EquipSpeedUp", 0);
+        return Outcome{Line(0).OutTime, Factor("SpeedToProfit", 0), Line(0).Price};
+    };
+    for (const auto& [level, cycle, speedProfit] : {std::tuple{10, 0.02f, 1}, std::tuple{15, 0.02f, 3 * kFactorOne}}) {
+        Events::DisPatchEvent("ReSetAllProductionData");
+        const Outcome plain = play(false, level);
+        Events::DisPatchEvent("ReSetAllProductionData");
+        const Outcome buffed = play(true, level);
+        EXPECT_FLOAT_EQ(plain.cycle, cycle) << level;
+        EXPECT_EQ(plain.speedProfit, speedProfit) << level;
+        EXPECT_EQ(buffed.cycle, plain.cycle) << level;
+        EXPECT_EQ(buffed.speedProfit, plain.speedProfit) << level;
+        EXPECT_EQ(buffed.price, plain.price) << level;
+    }
+}
+
 TEST_F(ProductionOperationTest, ARebirthKeepsLastingFactorsAndEquippedSpeed) {
     GameDataUtils.PropsConfigsDir["boots"] = {.StrId = "boots", .BuffType = "ProfitSpeed", .BuffTarget = 2};
-    GameDataUtils.PermanentPropsList.push_back({.StrId = "boots", .IsEquip = true});
-    GameDataUtils.m_buffNodeList[1].at("EquipSpeedUp").BuffTargetNum = 0.5;
-    SendSpeed("ADDProductionSpeedUpBuff", 1);
+    GameDataUtils.m_BoosterSaveData.EquipPermanentPropsList[0] = {.StrId = "boots", .IsEquip = true};
+    MapRoot::Instance()->AddLastingBuff("EquipSpeedUp", 0.5, 1);
     LevelUp(1, 200);
     Factor("ShopProfit", 1) = 3 * kFactorOne;
 
@@ -119,8 +149,8 @@ TEST_F(ProductionOperationTest, ARebirthKeepsLastingFactorsAndEquippedSpeed) {
     EXPECT_EQ(Factor("MilestonProfit", 1), 1);
     EXPECT_EQ(Factor("ShopProfit", 1), 3 * kFactorOne);
     EXPECT_EQ(Line(1).OutTime, 1.5f);
-    GameDataUtils.PermanentPropsList.back().IsEquip = false;
-    SendSpeed("RemoveProductionSpeedUpBuff", 1);
+    GameDataUtils.m_BoosterSaveData.EquipPermanentPropsList[0].IsEquip = false;
+    MapRoot::BuffOverDepachEvent("EquipSpeedUp", 1);
     EXPECT_EQ(Line(1).OutTime, 3);
 }
 

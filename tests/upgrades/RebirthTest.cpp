@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
+#include "engine/ui/Image.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Slider.h"
 #include "framework/events/CEventMonitor.h"
 #include "framework/loop/LogicScheduler.h"
 #include "game/controller/GameController.h"
@@ -241,6 +246,46 @@ TEST(DiamondRebirth, CostsSixtyDuringThePromotion) {
     EXPECT_EQ(game.TextOf("DiscountText"), "60");
     game.Tap("ContinueButton");
     EXPECT_EQ(GameDataUtils.m_CurrentDiamondNum, 0);
+}
+
+// The career strip scrolls under a viewport that sits inside its box. At either end of the scroll the track's round
+// end rests at the viewport's edge, as far in from the box as the cut at the other side, the buildings still reach the
+// box's edge, and the fill for that end's building stops in the middle of the building's stop.
+TEST(FamePage, TheCareerTrackEndsAtTheSameInsetOnBothSides) {
+    HeadlessGame game;
+    game.Tap("btnRebirth");
+    game.Wait(1.1f);
+    const Rect box = game.Require("RiseFameBackGroup/Scroll View")->ScreenRect();
+    const Rect view = game.Require("Scroll View/Viewport")->ScreenRect();
+    EXPECT_GT(view.min.x - box.min.x, 10);
+    EXPECT_FLOAT_EQ(view.min.x - box.min.x, box.max.x - view.max.x);
+
+    const Ref<Node> items = game.Require("Viewport/Content/ItemLayOut");
+    const Ref<Slider> career = game.Require("Content/CareerSlider")->Get<Slider>();
+    const Ref<Image> fill = career->Find<Image>("Fill");
+    std::vector<int> bars;
+    for (const TowerUnlockDataInfo& row : GameDataUtils.TowerUnlockInfoData) {
+        if (row.UnlockType == "Money") bars.push_back(row.bar);
+    }
+    const auto showAt = [&](float position, int building) {
+        game.Require("RiseFameBackGroup/Scroll View")->Get<ScrollRect>()->SetNormalizedPosition(0, position);
+        career->SetValue(static_cast<float>(bars.at(building)));
+        game.RunFrames(1);
+        const Ref<Node> item = items->Child(building);
+        EXPECT_NEAR(fill->GetNode()->ScreenRect().At({fill->FillAmount(), 0}).x,
+                    item->Find("Stop")->ScreenRect().Center().x, 1)
+            << building;
+        return std::pair{career->GetNode()->ScreenRect(), item->ScreenRect()};
+    };
+    const auto [trackAtStart, first] = showAt(0, 0);
+    EXPECT_NEAR(trackAtStart.min.x, view.min.x, 0.01f);
+    EXPECT_GT(trackAtStart.max.x, view.max.x);
+    EXPECT_NEAR(first.min.x, box.min.x, 0.01f);
+
+    const auto [trackAtEnd, last] = showAt(1, items->ChildCount() - 1);
+    EXPECT_NEAR(trackAtEnd.max.x, view.max.x, 0.01f);
+    EXPECT_LT(trackAtEnd.min.x, view.min.x);
+    EXPECT_NEAR(last.max.x, box.max.x, 0.01f);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/storage/Preferences.h"
+#include "framework/events/CEventMonitor.h"
 #include "framework/loop/BasicController.h"
 #include "game/controller/GameController.h"
 #include "production/views/row/UIProductionLineItem.h"
@@ -208,8 +209,9 @@ TEST_F(Skills, RunThenCoolDownAndLeaveTheLinesAsTheyWere) {
 }
 
 TEST_F(Skills, SpeedAtTheShortestCycleRaisesProfit) {
-    Cycle() = 0.02f;
+    GameDataUtils.m_WorldProductionData[kSpeed].OutTime = 0.02f;
     MapRoot::ActiveVipSkill(kSpeed);
+    EXPECT_FLOAT_EQ(Cycle(), 0.02f);
     EXPECT_EQ(Factor("EquipSpeedUp", kSpeed), 3'000'000);
     MapRoot::VipSkillOverDepachEvent(kSpeed);
     EXPECT_EQ(Factor("EquipSpeedUp", kSpeed), 1'000'000);
@@ -267,6 +269,102 @@ TEST_F(Skills, SpeedBuffsLeaveTheCycleThatTheRemainingOnesGive) {
         GameDataUtils.PermanentPropsList.clear();
         ASSERT_FLOAT_EQ(Cycle(), table) << name;
     }
+}
+
+// Each step leaves the cycle and the speed profit that the buffs running after it give, whatever came before.
+TEST_F(Skills, EveryStepLeavesWhatTheBuffsThatRunNowGive) {
+    static constexpr char kBoots[] = "Asset_1_3";
+    const auto equipX32 = [] {
+        MapRoot::AddDefineProps(PropsType::Permanent, kBoots);
+        PermanentProps& boots = GameDataUtils.PermanentPropsList.back();
+        boots.CurrentLevel = 5;
+        boots.CurrentBuffPower = 1.0f / 32;
+        EquipmentRules::Equip(kBoots);
+    };
+    const auto levelTo = [](int level) {
+        const int now = GameDataUtils.m_ProductionData[kSpeed].Level;
+        Events::DisPatchEvent("ProductionLevelUp", {.ProductionID = kSpeed, .UpCount = level - now});
+    };
+    Game().ReSetData();
+    const float table = Cycle();
+    ASSERT_FLOAT_EQ(table, 1);  // and the line's first speed milestone, x2, comes at level 15
+
+    const struct {
+        const char* step;
+        std::function<void()> act;
+        float cycle;
+        int64_t profit;
+    } steps[] = {
+        {"x32 worn", equipX32, 1.0f / 32, 1'000'000},
+        {"milestone", [&] { levelTo(15); }, 0.02f, 32'000'000},
+        {"x3 on", [] { MapRoot::ActiveVipSkill(kSpeed); }, 0.02f, 96'000'000},
+        {"x3 ends", [] { MapRoot::VipSkillOverDepachEvent(kSpeed); }, 0.02f, 32'000'000},
+        {"x3 on again", [] { MapRoot::ActiveVipSkill(kSpeed); }, 0.02f, 96'000'000},
+        {"x32 off", [] { EquipmentRules::Unequip(kBoots); }, 0.5f / 3, 1'000'000},
+        {"x3 ends again", [] { MapRoot::VipSkillOverDepachEvent(kSpeed); }, 0.5f, 1'000'000},
+    };
+    for (const auto& [step, act, cycle, profit] : steps) {
+        act();
+        EXPECT_FLOAT_EQ(Cycle(), cycle) << step;
+        EXPECT_EQ(Factor("EquipSpeedUp", kSpeed), profit) << step;
+    }
+    EXPECT_EQ(Factor("SpeedToProfit", kSpeed), 1'000'000);
+}
+
+TEST(SpeedAssets, ActOnlyInTheWorldThatWearsThem) {
+    HeadlessGame game{{.save = "late"}};
+    static constexpr int kLine = 0;
+    static constexpr char kBoots[] = "Asset_1_3";
+    MapRoot::AddDefineProps(PropsType::Permanent, kBoots);
+    PermanentProps& boots = GameDataUtils.PermanentPropsList.back();
+    boots.IsEquip = false;
+    boots.CurrentLevel = 6;
+    boots.CurrentBuffPower = 1.0f / 64;
+    EquipmentRules::Equip(kBoots);
+    ASSERT_EQ(Factor("EquipSpeedUp", kLine), 64'000'000);
+
+    game.GoToWorld(1);
+    const auto cycle = [] { return GameDataUtils.m_ProductionData[kLine].OutTime; };
+    const float own = cycle();
+    ASSERT_GT(own / 3, 0.02f);
+    const auto expectOwnSpeed = [&](const char* after) {
+        EXPECT_FLOAT_EQ(cycle(), own) << after;
+        EXPECT_EQ(Factor("EquipSpeedUp", kLine), 1'000'000) << after;
+    };
+    MapRoot::ActiveVipSkill(kLine);
+    EXPECT_FLOAT_EQ(cycle(), own / 3);
+    EXPECT_EQ(Factor("EquipSpeedUp", kLine), 1'000'000);
+    game.Wait(61);
+    expectOwnSpeed("the skill ended");
+    game.Restart(10);
+    game.GoToWorld(1);
+    expectOwnSpeed("a restart");
+    Game().ReSetData();
+    EXPECT_FLOAT_EQ(cycle(), GameDataUtils.m_WorldProductionData[kLine].OutTime);
+    EXPECT_EQ(Factor("EquipSpeedUp", kLine), 1'000'000);
+
+    game.GoToWorld(0);
+    EXPECT_FLOAT_EQ(cycle(), 0.02f);
+    EXPECT_EQ(Factor("EquipSpeedUp", kLine), 64'000'000);
+}
+
+// Saves from before the speed rules were one rule may hold a main-world asset's speed on an underground line, or a
+// milestone's speed twice; a scene starts by working the speeds out again.
+TEST(SpeedAssets, ASceneStartsWithTheSpeedThatRunsInIt) {
+    HeadlessGame game{{.save = "late"}};
+    game.GoToWorld(1);
+    const float own = GameDataUtils.m_ProductionData[0].OutTime;
+    ASSERT_GT(own, 0.02f);
+    GameDataUtils.m_ProductionData[0].OutTime = 0.02f;
+    GameDataUtils.m_ProductionData[0].IsSpeedMax = true;
+    GameDataUtils.m_AllMulDic.at("EquipSpeedUp").at(0) = 64'000'000;
+    GameDataUtils.m_AllMulDic.at("SpeedToProfit").at(0) = 2'500'000;
+    game.Restart(1);
+    game.GoToWorld(1);
+    EXPECT_FLOAT_EQ(GameDataUtils.m_ProductionData[0].OutTime, own);
+    EXPECT_EQ(Factor("EquipSpeedUp", 0), 1'000'000);
+    EXPECT_EQ(Factor("SpeedToProfit", 0), 1'000'000);
+    EXPECT_FALSE(GameDataUtils.m_ProductionData[0].IsSpeedMax);
 }
 
 TEST_F(Skills, ARebirthEndsThemBeforeItResetsTheLines) {

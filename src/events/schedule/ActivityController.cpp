@@ -21,6 +21,9 @@ constexpr char kStartTimeKey[] = "EventStartTime";
 constexpr char kStartTimeFormat[] = "yyyy_MM_dd_HH_mm_ss";
 /// When the first event ends with the next regular one no further off than this, a whole cooldown comes first.
 constexpr int64_t kLongestGapForSpecialCD = 2 * kSecondsPerDay;
+/// How far the local clock may go back on its own, as it does when summer time ends. An anchor no further ahead than
+/// this was set by the clock as it is.
+constexpr int64_t kLocalClockStepBack = kSecondsPerHour;
 
 std::unique_ptr<ActivityController> instance;
 const StaticReset kReset([] { instance.reset(); });
@@ -190,11 +193,22 @@ void ActivityController::ActivityOverFirst() {
 // ---- Normal mode ----
 
 void ActivityController::UpdateTime() {
+    BringBackFromAhead();
     passTime = Now() - GameDataUtils.normalStartTime;
     // Every start moves the anchor, so this event ended a whole cooldown ago, while the game was away.
     if (GameDataUtils.isActivityStart && passTime >= Cycle()) return ActivityOver();
     JudgeActivityState();
     Timekeeping();
+}
+
+// Up to an anchor that lies ahead, all the time would count as inside the event, however long. The event goes on from
+// where the last save saw it on the clock that was wrong, so that what was played of it, or of the cooldown after it,
+// stays played. With no save since the start, the event starts afresh now.
+void ActivityController::BringBackFromAhead() {
+    GameState& state = GameDataUtils;
+    const int64_t now = Now();
+    if (state.normalStartTime <= now + kLocalClockStepBack) return;
+    state.normalStartTime = now - std::max<int64_t>(state.ExitGameTime - state.normalStartTime, 0);
 }
 
 void ActivityController::Timekeeping() {

@@ -99,6 +99,9 @@ private:
     void ActivityOverFirst();
 
     void UpdateTime();
+    /// A clock that was set ahead when an event started leaves the anchor in the future once it is right again. This
+    /// brings it back.
+    void BringBackFromAhead();
     void Timekeeping();
     void JudgeActivityState();
     void ActivityStart();

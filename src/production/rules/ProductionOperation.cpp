@@ -118,14 +118,17 @@ float Shortened(float cycle, float factor) { return std::max(cycle * factor, Pro
 
 float CycleFactor(const MilestoneData& milestone) { return static_cast<float>(1 / milestone.BuffPower); }
 
-/// Only a line that was at the shortest cycle already turns the gain into profit.
+/// Turns a permanent speed-up into profit when the line it reaches already ran at the shortest cycle.
+void ConvertSpeedAtFloor(ProductionData& line, const CEventObj& event) {
+    const bool first = !std::exchange(line.IsSpeedMax, true);
+    AddFactor(line.ID, "SpeedToProfit", first ? event.ADDProfit * line.FirstSpeedMaxMul / 1000 : event.ADDProfit);
+}
+
+/// A speed-up that no milestone records, such as the developer's key: it acts on the cycle as it stands.
 void SpeedUp(ProductionData& line, const CEventObj& event) {
     const bool wasAtFloor = isSpeedUpMax(line);
     line.OutTime = Shortened(line.OutTime, event.SpeedUpProfit);
-    if (wasAtFloor && isSpeedUpMax(line)) {
-        const bool first = !std::exchange(line.IsSpeedMax, true);
-        AddFactor(line.ID, "SpeedToProfit", first ? event.ADDProfit * line.FirstSpeedMaxMul / 1000 : event.ADDProfit);
-    }
+    if (wasAtFloor && isSpeedUpMax(line)) ConvertSpeedAtFloor(line, event);
     LinePricing::RefreshPrices(line);
 }
 
@@ -146,31 +149,31 @@ float UnbuffedCycle(int line) {
     return cycle;
 }
 
-/// A speed buff that runs on a line: the multiplier of the cycle, and the factor that it pays once the cycle is at its
-/// shortest. Equipment and the managers' skills pay theirs as "EquipSpeedUp".
+/// A speed buff that runs on a line: the multiplier of the cycle, and the factor that it pays while the buffs together
+/// hold the cycle at its shortest.
 struct SpeedBuff {
     float cycle;
     BigInteger profit;
-    bool isEquipment;
 };
 
-bool HasSpeedAsset(int line) {
-    return std::ranges::any_of(GameDataUtils.PermanentPropsList, [line](const PermanentProps& asset) {
-        const PropsConfigs* config = GameDataUtils.PropsConfigsDir.Find(asset.StrId);
-        return asset.IsEquip && config && config->BuffType == "ProfitSpeed" && config->BuffTarget - 1 == line;
-    });
+/// Equipment acts in the world whose slots hold it. The pieces and the records of their buffs serve every world.
+bool WearsSpeedAsset(int line) {
+    return std::ranges::any_of(
+        GameDataUtils.m_BoosterSaveData.EquipPermanentPropsList, [line](const PermanentProps& slot) {
+            const PropsConfigs* config = GameDataUtils.PropsConfigsDir.Find(slot.StrId);
+            return slot.IsEquip && config && config->BuffType == "ProfitSpeed" && config->BuffTarget - 1 == line;
+        });
 }
 
 /// Equipment and timed buffs keep a record on their line, and the skill of a line's index acts on that line. Each of
-/// them stops running before its end is announced. A record without a power was not applied in this world.
+/// them runs from before its start is announced until before its end is. A record without a power is not running.
 std::vector<SpeedBuff> RunningSpeedBuffs(int line) {
     std::vector<SpeedBuff> running;
     for (const std::string kind : {"EquipSpeedUp", "SpeedToProfit"}) {
         const BaseBuff* record = GameDataUtils.m_buffNodeList.at(line).Find(kind);
         if (!record || record->BuffTargetNum <= 0) continue;
-        const bool isEquipment = kind == "EquipSpeedUp";
-        if (record->Duration > 0 || (isEquipment && HasSpeedAsset(line))) {
-            running.push_back({static_cast<float>(record->BuffTargetNum), record->AddProfitNum, isEquipment});
+        if (record->Duration > 0 || (kind == "EquipSpeedUp" && WearsSpeedAsset(line))) {
+            running.push_back({static_cast<float>(record->BuffTargetNum), record->AddProfitNum});
         }
     }
     const size_t skills = std::min(GameDataUtils.VIPSkillInfoList.size(), GameDataUtils.VipSkillDataList.size());
@@ -179,15 +182,16 @@ std::vector<SpeedBuff> RunningSpeedBuffs(int line) {
         const VipSkillData& skill = GameDataUtils.VipSkillDataList[line];
         if (info.SkillTypeStr == "Speed" && info.SkillValue > 0 &&
             skill.CurrentState == MapRoot::VipSkillState::Active) {
-            running.push_back({1 / info.SkillValue, skill.AddProfitNum, true});
+            running.push_back({1 / info.SkillValue, skill.AddProfitNum});
         }
     }
     return running;
 }
 
-/// The rule of a line's cycle: the table's, shortened by the completed speed milestones and by every speed buff that
-/// runs, but never below SPEEDMAX. While the buffs together hold it there, the equipment's and the skills' factors are
-/// profit. Prices are the caller's to refresh.
+/// The one rule of a line's speed, whatever the order in which its buffs came and went: the cycle is the table's,
+/// shortened by the completed speed milestones and by every speed buff that runs, but never below SPEEDMAX. While the
+/// buffs together hold it there, each of them pays its whole factor as "EquipSpeedUp" profit; above it they pay none.
+/// Prices are the caller's to refresh.
 void SettleSpeed(ProductionData& line) {
     const std::vector<SpeedBuff> running = RunningSpeedBuffs(line.ID);
     float cycle = UnbuffedCycle(line.ID);
@@ -196,22 +200,40 @@ void SettleSpeed(ProductionData& line) {
 
     BigInteger profit = kFactorOne;
     for (const SpeedBuff& buff : running) {
-        if (buff.isEquipment && buff.profit > kNoFactor && isSpeedUpMax(line))
-            profit = profit * buff.profit / kFactorOne;
+        if (buff.profit > kNoFactor && isSpeedUpMax(line)) profit = profit * buff.profit / kFactorOne;
     }
     BigInteger& stored = Factor("EquipSpeedUp", line.ID);
     if (stored > kNoFactor || profit > kFactorOne) stored = std::move(profit);
 }
 
-/// The milestones share "SpeedToProfit" with timed buffs, so such a buff takes back only its own factor.
-void EndSpeedBuff(ProductionData& line, const CEventObj& event) {
-    if (event.ADDProfit.IsZero() || event.SpeedUpProfit <= 0) {
-        RemoveFactor(line.ID, event.ADDProfitType, event.ADDProfit);
-        return;
-    }
-    if (event.ADDProfitType != "EquipSpeedUp") RemoveFactor(line.ID, event.ADDProfitType, event.ADDProfit);
+void SettleSpeedAndPrice(ProductionData& line) {
     SettleSpeed(line);
     LinePricing::RefreshPrices(line);
+}
+
+/// A line whose own cycle is above the shortest has turned no milestone's speed into profit. A save may say otherwise,
+/// from a time when a buff that held the line there decided it.
+void DropSpeedProfitAboveFloor(ProductionData& line) {
+    if (UnbuffedCycle(line.ID) <= ProductionOperation::SPEEDMAX) return;
+    Factor("SpeedToProfit", line.ID) = kNoFactor;
+    line.IsSpeedMax = false;
+}
+
+/// Each line's cycle from the table and the milestones completed so far, taken before a milestone is marked complete.
+std::vector<float> UnbuffedCycles() {
+    std::vector<float> cycles;
+    for (int line = 0; line < kLineCount; ++line) cycles.push_back(UnbuffedCycle(line));
+    return cycles;
+}
+
+/// A milestone's speed goes into the cycle, or into profit where the line's own cycle, without its buffs, was at its
+/// shortest already: never into both, whatever buff holds the line at the shortest cycle meanwhile. `unbuffed` is the
+/// line's cycle before this power and follows it, so a power that reaches a line twice is weighed twice.
+void MilestoneSpeedUp(ProductionData& line, const CEventObj& event, float& unbuffed) {
+    const bool wasAtFloor = unbuffed <= ProductionOperation::SPEEDMAX;
+    unbuffed = Shortened(unbuffed, event.SpeedUpProfit);
+    if (wasAtFloor) ConvertSpeedAtFloor(line, event);
+    SettleSpeedAndPrice(line);
 }
 
 void AnnounceCycle(std::string_view key, const CEventObj& cause, bool restored) {
@@ -259,7 +281,10 @@ void AdvanceFloor(ProductionData& line) {
 }  // namespace
 
 ProductionOperation::ProductionOperation() {
-    for (ProductionData& line : GameDataUtils.m_ProductionData) LinePricing::RefreshPrices(line);
+    for (ProductionData& line : GameDataUtils.m_ProductionData) {
+        DropSpeedProfitAboveFloor(line);
+        SettleSpeedAndPrice(line);
+    }
 
     const auto listen = [this](std::string_view key, auto handler) {
         Events::AddKeyEventListener(key, {this, handler});
@@ -388,22 +413,19 @@ void ProductionOperation::ADDAllProductionSpeedUp(const CEventObj& event) {
 }
 
 void ProductionOperation::ADDProductionSpeedUpBuff(const CEventObj& event) {
-    ProductionData& line = Line(event.ProductionID);
-    line.OutTime = Shortened(line.OutTime, event.SpeedUpProfit);
-    if (isSpeedUpMax(line)) ADDProfitMul(event);
-    UpdateDataProfits(line.ID, event.ADDProfitType);
+    SettleSpeedAndPrice(Line(event.ProductionID));
     AnnounceCycle("UpdateProductionOutTime", event, false);
 }
 
 void ProductionOperation::RemoveProductionSpeedUpBuff(const CEventObj& event) {
     if (!HasKind(event.ADDProfitType, kRemoveFailed)) return;
-    EndSpeedBuff(Line(event.ProductionID), event);
+    SettleSpeedAndPrice(Line(event.ProductionID));
     AnnounceCycle("UpdateProductionOutTime", event, true);
 }
 
 void ProductionOperation::RemoveAllProductionSpeedUpBuff(const CEventObj& event) {
     if (!HasKind(event.ADDProfitType, kRemoveFailed)) return;
-    for (ProductionData& line : GameDataUtils.m_ProductionData) EndSpeedBuff(line, event);
+    for (ProductionData& line : GameDataUtils.m_ProductionData) SettleSpeedAndPrice(line);
     AnnounceCycle("UpdateAllProductionOutTime", event, true);
 }
 
@@ -420,16 +442,20 @@ std::optional<MilestoneData> ProductionOperation::CheckMilestone(int line) {
             record.MilestoneTargetLevel = milestone.UnLockLevel;
             break;
         }
-        if (!std::exchange(milestone.Complete, true)) completed = CompleteMilestone(line, milestone, position);
+        if (milestone.Complete) continue;
+        std::vector<float> unbuffed = UnbuffedCycles();
+        milestone.Complete = true;
+        completed = CompleteMilestone(line, milestone, position, unbuffed);
     }
     return completed;
 }
 
 /// Gives the milestone as its toast should show it.
-MilestoneData ProductionOperation::CompleteMilestone(int line, MilestoneData milestone, size_t position) {
+MilestoneData ProductionOperation::CompleteMilestone(int line, MilestoneData milestone, size_t position,
+                                                     std::vector<float>& unbuffed) {
     const bool onAllLines = milestone.BuffTarget == kAllLines;
     if (onAllLines) milestone.BuffTarget = line;
-    ADDMilestonePower(milestone);
+    ADDMilestonePower(milestone, unbuffed);
     Events::DisPatchEvent(fmt::format("ShowFlashwhite{}", line));
 
     const MilestoneData& next = PagedMilestone(line, std::min(position + 1, MilestoneCount(line) - 1));
@@ -440,7 +466,7 @@ MilestoneData ProductionOperation::CompleteMilestone(int line, MilestoneData mil
     if (onAllLines) {
         // The line itself so gains the power twice.
         milestone.BuffTarget = milestone.UnLockID = kAllLines;
-        ADDMilestonePowerInAll(milestone);
+        ADDMilestonePowerInAll(milestone, unbuffed);
     }
     return milestone;
 }
@@ -450,21 +476,34 @@ void ProductionOperation::CheckAllMilestone() {
     for (size_t position = 0; position < MilestoneCount(kAllLinesGroup); ++position) {
         MilestoneData& milestone = PagedMilestone(kAllLinesGroup, position);
         if (milestone.UnLockLevel > lowestLevel) break;
-        if (std::exchange(milestone.Complete, true)) continue;
-        ADDMilestonePowerInAll(milestone);
+        if (milestone.Complete) continue;
+        std::vector<float> unbuffed = UnbuffedCycles();
+        milestone.Complete = true;
+        ADDMilestonePowerInAll(milestone, unbuffed);
         CountMilestone(kAllLinesGroup, position);
     }
 }
 
-void ProductionOperation::ADDMilestonePower(const MilestoneData& milestone) {
-    if (milestone.BuffType == "ProfitBoost") ADDProfitMul(PowerOf(milestone));
-    if (milestone.BuffType == "ProfitSpeed") ADDProductionSpeedUp(PowerOf(milestone));
+void ProductionOperation::ADDMilestonePower(const MilestoneData& milestone, std::vector<float>& unbuffed) {
+    const CEventObj power = PowerOf(milestone);
+    if (milestone.BuffType == "ProfitBoost") ADDProfitMul(power);
+    if (milestone.BuffType == "ProfitSpeed") {
+        MilestoneSpeedUp(Line(power.ProductionID), power, unbuffed.at(power.ProductionID));
+        AnnounceCycle("UpdateProductionOutTime", power, false);
+    }
 }
 
 /// Also celebrates the milestone on the top bar.
-void ProductionOperation::ADDMilestonePowerInAll(const MilestoneData& milestone) {
-    if (milestone.BuffType == "ProfitBoost") ADDAllProfitMul(PowerOf(milestone));
-    if (milestone.BuffType == "ProfitSpeed") ADDAllProductionSpeedUp(PowerOf(milestone));
+void ProductionOperation::ADDMilestonePowerInAll(const MilestoneData& milestone, std::vector<float>& unbuffed) {
+    CEventObj power = PowerOf(milestone);
+    if (milestone.BuffType == "ProfitBoost") ADDAllProfitMul(power);
+    if (milestone.BuffType == "ProfitSpeed") {
+        for (ProductionData& line : GameDataUtils.m_ProductionData) {
+            power.ProductionID = line.ID;
+            MilestoneSpeedUp(line, power, unbuffed.at(line.ID));
+        }
+        AnnounceCycle("UpdateAllProductionOutTime", power, false);
+    }
     Events::DisPatchEvent("PlayUpgradearrowAnim");
     Events::DisPatchEvent("MilestoneCompleteTipsApper", {.ProductionID = kAllLines, .MilestoneData = &milestone});
 }

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Object.h"
 
@@ -18,7 +19,7 @@ public:
     /// The shortest cycle, in seconds. Speed beyond it turns into profit.
     static constexpr float SPEEDMAX = 0.02f;
 
-    /// Works out every line's price, and takes over the events.
+    /// Works out every line's speed, from what runs on it in this world, and its price; then takes over the events.
     ProductionOperation();
 
 private:
@@ -59,8 +60,9 @@ private:
     bool OnLevelsGained(int line, bool quietly);
     /// Completes the milestones that the line has reached, and gives the last of them.
     std::optional<MilestoneData> CheckMilestone(int line);
-    MilestoneData CompleteMilestone(int line, MilestoneData milestone, size_t position);
+    /// `unbuffed` holds each line's cycle without its buffs before the milestone's power, and follows the power.
+    MilestoneData CompleteMilestone(int line, MilestoneData milestone, size_t position, std::vector<float>& unbuffed);
     void CheckAllMilestone();
-    void ADDMilestonePower(const MilestoneData& milestone);
-    void ADDMilestonePowerInAll(const MilestoneData& milestone);
+    void ADDMilestonePower(const MilestoneData& milestone, std::vector<float>& unbuffed);
+    void ADDMilestonePowerInAll(const MilestoneData& milestone, std::vector<float>& unbuffed);
 };

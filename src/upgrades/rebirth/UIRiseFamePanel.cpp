@@ -40,6 +40,16 @@ bool IsReached(const TowerUnlockDataInfo& tower) { return tower.UnlockMoney <= G
 
 bool& IsUnlocked(const TowerUnlockDataInfo& tower) { return GameDataUtils.m_UnlockTowerDataList.at(tower.Id).IsUnlock; }
 
+/// The bar values are places along the row of buildings, from its left edge to its right, on a scale of `length`. The
+/// track, and the fill inside it, stop short of the row's ends by their margins, so the slider covers only the part of
+/// the scale beside its fill, and the fill reaches the middle of each building's stop.
+void SetCareerScale(Slider& career, const Node& buildings, float length) {
+    const Rect row = buildings.ScreenRect();
+    const Rect fill = career.Find("Fill")->ScreenRect();
+    const float perUnit = length / row.Width();
+    career.SetRange((fill.min.x - row.min.x) * perUnit, length - (row.max.x - fill.max.x) * perUnit);
+}
+
 void ShowWhole(const Ref<SplitBigIntegerText>& label, const BigInteger& value, bool isPercentage = false) {
     label->SetText(FameFigures::Shown(value), false, isPercentage, false, true);
 }
@@ -143,7 +153,10 @@ void UIRiseFamePanel::BuildCareerStrip() {
         ItemList.push_back(Instantiate<UIRiseFameScrollViewItem>(itemPath, content->Find("ItemLayOut")));
         ItemList.back()->ConfigTower(tower.Id, tower);
     }
-    content->SetSizeDelta({kItemPitch * static_cast<float>(ItemList.size()), content->SizeDelta().y});
+    // The buildings reach out under the viewport's margins to the box's edges, and the strip, with the track along
+    // it, is shorter by those margins: at either end of the scroll the track's round end then rests at the margin.
+    const float margins = Find(kStrip)->Size().x - content->Parent()->Size().x;
+    content->SetSizeDelta({kItemPitch * static_cast<float>(ItemList.size()) - margins, content->SizeDelta().y});
 }
 
 void UIRiseFamePanel::ShowCareer() {
@@ -153,8 +166,10 @@ void UIRiseFamePanel::ShowCareer() {
     }
     const TowerUnlockDataInfo& reached = TowerUnlockDataMoneyList[SliderValueIndex];
 
-    const Ref<Slider> career = Find<ScrollRect>(kStrip)->Content()->Find<Slider>("CareerSlider");
-    career->SetRange(0, GameController::CurrentWorldIsNewWorld() ? kShortCareer : kLongCareer);
+    const Ref<Node> content = Find<ScrollRect>(kStrip)->Content();
+    const Ref<Slider> career = content->Find<Slider>("CareerSlider");
+    SetCareerScale(*career, *content->Find("ItemLayOut"),
+                   GameController::CurrentWorldIsNewWorld() ? kShortCareer : kLongCareer);
     career->SetValue(static_cast<float>(reached.bar));
 
     for (const Ref<UIRiseFameScrollViewItem>& item : ItemList) {

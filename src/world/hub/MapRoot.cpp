@@ -45,6 +45,7 @@ void MapRoot::Load(Properties& properties) {
 void MapRoot::initMapRoot() {
     loadWebImageSave = Get<LoadWebImageSave>();
     MatchFactorsToTimedBuffs();
+    MatchShopFactorToMultiplier();
     LoopCacualteBuffState();
     LoopUpdateGiftBagTime();
     ufoShowTime = UfoConfig().ufoInterval;

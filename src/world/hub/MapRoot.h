@@ -285,6 +285,9 @@ private:
     static void AgeVideoCooldowns(int64_t seconds);
     /// Timed buffs run in all worlds at once while each world has its own factors, so a scene starts with this.
     static void MatchFactorsToTimedBuffs();
+    /// The pass's points are earned in the festivals but count in the main world, so a scene's lines start with the
+    /// multiplier that its booster header shows.
+    static void MatchShopFactorToMultiplier();
     /// Nothing for a buff without an icon, nor, with `unlessShown`, for one that had its icon in this scene.
     void ShowBuffIcon(int line, const std::string& recordId, bool unlessShown);
     static int SkillCount();

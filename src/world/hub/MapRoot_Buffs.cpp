@@ -2,6 +2,7 @@
 #include "framework/events/CEventMonitor.h"
 #include "game/controller/GameController.h"
 #include "mainscreen/offline/DailyLimits.h"
+#include "rewards/boosters/PermanentMultiplier.h"
 #include "state/Factors.h"
 #include "state/GameDataUtils.h"
 #include "world/hub/MapRoot.h"
@@ -145,6 +146,13 @@ void MapRoot::AddDefineBuff(const std::string& buffId, double value, int line, f
     const std::string recordId = RecordId(buffId, value);
     const bool onlyLonger = onlyAddTime && FindRunning(kind->reach == Reach::World ? 0 : line, recordId);
 
+    // The record comes first: the rules work a line's speed out from the buffs that run, this one included.
+    if (line < 0) {
+        SetAllLineBuffValue(recordId, value, duration, isSaveDB);
+    } else if (BaseBuff* record = FindRecord(line, recordId)) {
+        *record = SetBuffValue(*record, value, duration, isSaveDB);
+    }
+
     if (kind->effect == Effect::FameWorth) {
         GameDataUtils.m_PrestigeConversionProfitMul += Truncate<int64_t>(value * 10);
         Log::Info("转生加成_{}", GameDataUtils.m_PrestigeConversionProfitMul.ToString());
@@ -155,13 +163,7 @@ void MapRoot::AddDefineBuff(const std::string& buffId, double value, int line, f
         event.ADDProfitType = buffId;
         SendBuff(*kind, value, std::move(event));
     }
-
-    if (line < 0) {
-        SetAllLineBuffValue(recordId, value, duration, isSaveDB);
-    } else if (BaseBuff* record = FindRecord(line, recordId)) {
-        *record = SetBuffValue(*record, value, duration, isSaveDB);
-        if (!onlyLonger) ShowBuffIcon(line, recordId, false);
-    }
+    if (line >= 0 && FindRecord(line, recordId) && !onlyLonger) ShowBuffIcon(line, recordId, false);
 }
 
 BaseBuff MapRoot::SetBuffValue(BaseBuff record, double value, float duration, bool isSaveDB) {
@@ -250,6 +252,14 @@ void MapRoot::MatchFactorsToTimedBuffs() {
     for (int line = 0; line < kLineCount; ++line) {
         EnsureFactor(line, kAdsBuff, RunningFactor(0, kAdsBuff));
         for (const char* kind : {"PropsProfit", "PropsDiscount"}) EnsureFactor(line, kind, RunningFactor(line, kind));
+    }
+}
+
+void MapRoot::MatchShopFactorToMultiplier() {
+    const BigInteger total = std::max(PermanentMultiplier::Total(), 1) * BigInteger(kFactorOne);
+    const auto pays = [&total](const BigInteger& factor) { return (factor > 1 ? factor : kFactorOne) == total; };
+    if (!std::ranges::all_of(GameDataUtils.m_AllMulDic.at("ShopProfit"), pays)) {
+        AddProfitMulAllLine(GameDataUtils.m_BoosterSaveData.AllBoosterMultiplyNum);
     }
 }
 

@@ -25,9 +25,7 @@ CEventObj LineEvent(int skill, const VIPSkillInfo& info) {
     return event;
 }
 
-/// Gives the factor that it applied.
-BigInteger StartOnLine(int skill, const VIPSkillInfo& info) {
-    const CEventObj event = LineEvent(skill, info);
+void StartOnLine(const VIPSkillInfo& info, const CEventObj& event) {
     Events::DisPatchEvent(info.SkillTypeStr == "Speed" ? "ADDProductionSpeedUpBuff" : "ADDProfitMul", event);
     if (info.SkillTypeStr == "Discount") {
         Events::DisPatchEvent("UpdateProductionBigIntStr", event);
@@ -35,7 +33,6 @@ BigInteger StartOnLine(int skill, const VIPSkillInfo& info) {
         Events::DisPatchEvent("UpdateAllProductionData");
         Events::DisPatchEvent("UpdateAllProductionBigIntStr");
     }
-    return event.ADDProfit;
 }
 
 }  // namespace
@@ -46,17 +43,20 @@ int MapRoot::SkillCount() {
 
 void MapRoot::ActiveVipSkill(int skill) {
     const VIPSkillInfo& info = GameDataUtils.VIPSkillInfoList.at(skill);
-    BigInteger granted;
+    VipSkillData& data = GameDataUtils.VipSkillDataList.at(skill);
+    // The skill runs before its start is announced: the rules work the cycle out from the speed that runs.
+    data = {static_cast<float>(info.EffectTime), VipSkillState::Active, 0};
     if (ActsOnItsLine(info)) {
-        granted = StartOnLine(skill, info);
+        const CEventObj event = LineEvent(skill, info);
+        data.AddProfitNum = event.ADDProfit;
+        StartOnLine(info, event);
     } else if (info.SkillTypeStr == "Famebonus") {
-        granted = Truncate<int64_t>(info.SkillValue * 10);
-        GameDataUtils.m_PrestigeConversionProfitMul += granted;
+        data.AddProfitNum = Truncate<int64_t>(info.SkillValue * 10);
+        GameDataUtils.m_PrestigeConversionProfitMul += data.AddProfitNum;
         SendFameFactor();
     } else if (info.SkillTypeStr != "UFObonus") {
         Log::Error(kUnknownSkill);
     }
-    GameDataUtils.VipSkillDataList.at(skill) = {static_cast<float>(info.EffectTime), VipSkillState::Active, granted};
 }
 
 void MapRoot::VipSkillOverDepachEvent(int skill) {
