@@ -9,6 +9,9 @@
 
 #include "engine/core/Device.h"
 #include "engine/core/Json.h"
+#include "engine/core/Resources.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Warming.h"
 #include "framework/events/CEventMonitor.h"
 #include "game/controller/GameController.h"
 #include "state/GameDataUtils.h"
@@ -24,6 +27,39 @@ TEST(StartUp, ANewPlayerGetsTheIntroAndANameThatIsKept) {
     GameDataUtils.myDefaultName = "Renamed";
     game.Restart();
     EXPECT_EQ(GameDataUtils.myDefaultName, "Renamed");
+}
+
+TEST(StartUp, TheLoadingScreensHandTheWindowWhatTheSlowestPanelsDraw) {
+    const auto pictures = [](const std::vector<Warming::Item>& items) {
+        std::vector<std::string> paths;
+        for (const Warming::Item& item : items) {
+            if (const auto* picture = std::get_if<Warming::Picture>(&item)) paths.push_back(picture->path);
+        }
+        return paths;
+    };
+    const auto taken = [] {
+        std::vector<Warming::Item> items;
+        while (const std::optional<Warming::Item> item = Warming::Take()) items.push_back(*item);
+        return items;
+    };
+    const auto listed = [](int world) {
+        const auto rows = JsonArray::Parse(Resources::Read(fmt::format("Configs/World_{}/Warmup", world), ".json"));
+        return rows ? rows->size() : 0;
+    };
+
+    HeadlessGame game;
+    const std::vector<Warming::Item> home = taken();
+    EXPECT_EQ(home.size(), listed(0));
+    EXPECT_THAT(pictures(home), testing::Contains("Sprite/Intro/newspaper"));
+    EXPECT_TRUE(std::ranges::any_of(home, [](const Warming::Item& item) {
+        return std::holds_alternative<Warming::Glyphs>(item);
+    })) << "the intro's large texts";
+    for (const std::string& path : pictures(home)) EXPECT_TRUE(Sprite::Exists(path)) << path;
+
+    game.GoToWorld(1);
+    const std::vector<Warming::Item> caves = taken();
+    EXPECT_EQ(caves.size(), listed(1));
+    for (const std::string& path : pictures(caves)) EXPECT_TRUE(Sprite::Exists(path)) << path;
 }
 
 TEST(StartUp, WithoutTheTimeItWaitsForARetry) {

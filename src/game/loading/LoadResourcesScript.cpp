@@ -1,7 +1,10 @@
 #include "game/loading/LoadResourcesScript.h"
 
+#include "engine/core/Json.h"
+#include "engine/render/Warming.h"
 #include "game/controller/GameController.h"
 #include "state/GameDataUtils.h"
+#include "state/storage/Storage.h"
 
 REGISTER_COMPONENT(LoadResourcesScript);
 
@@ -20,6 +23,22 @@ void ReportDuration(const std::string& prefix, TimeSpan duration, std::initializ
     GameController::GAEventNoKey(prefix + lower);
 }
 
+/// What the first openings of the world's slowest panels draw, as build/warmlist recorded it: pictures, then glyphs.
+void PrepareFirstOpenings() {
+    std::vector<Warming::Item> items;
+    for (const JsonValue& value : DBManager::DeserializeObjectJsonArray(WorldTablePath("Warmup"))) {
+        const JsonObject& row = value.AsObject();
+        if (row.ContainsKey("sprite")) {
+            items.emplace_back(Warming::Picture{row.GetString("sprite"), row.GetInt("level"),
+                                                row.ContainsKey("grey") && row.GetBoolean("grey"),
+                                                row.ContainsKey("colors") ? row.GetString("colors") : ""});
+        } else {
+            items.emplace_back(Warming::Glyphs{row.GetString("text"), row.GetFloat("size"), row.GetFloat("outline")});
+        }
+    }
+    Warming::Prepare(std::move(items));
+}
+
 }  // namespace
 
 void LoadResourcesScript::Awake() {
@@ -27,7 +46,10 @@ void LoadResourcesScript::Awake() {
     m_Node->KeepAcrossScenes();
 }
 
-void LoadResourcesScript::StartLoad() { StartCoroutine(LoadTemplates()); }
+void LoadResourcesScript::StartLoad() {
+    PrepareFirstOpenings();
+    StartCoroutine(LoadTemplates());
+}
 
 Coroutine LoadResourcesScript::LoadTemplates() {
     const std::string world = "World_" + std::to_string(GameDataUtils.CurrentWorld);

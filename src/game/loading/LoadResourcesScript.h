@@ -14,7 +14,8 @@ public:
 
     void Awake() override;
 
-    /// Reads the current world's four templates, one a frame.
+    /// Reads the current world's four templates, one a frame, and has the window prepare what the first openings of
+    /// its slowest panels draw.
     void StartLoad();
     /// Lets go of the row's template once the tower has been built.
     void UninstallAsset();
