@@ -39,7 +39,7 @@ MEASURE(LoadingBar, 1);
 
 void HomeFrame(benchmark::State& state) {
     HeadlessGame game({.played = true});
-    SettleAtHome(game);
+    game.SettleAtHome();
     const auto frames = Sample(state, [&] { game.RunFrames(1); });
     Report::Add("a home-screen frame without drawing, median", Median(frames), 0.3);
     Report::Add("the same, 99th percentile", Percentile(frames, 0.99), 2,
@@ -86,7 +86,7 @@ private:
 /// The screen and the yardstick take turns, so that both meet the same load.
 void HomeDrawing(benchmark::State& state) {
     WindowedGame game;
-    SettleAtHome(game);
+    game.SettleAtHome();
     const BlendedQuads quads(game);
     std::vector<Elapsed> screens;
     std::vector<Elapsed> yardsticks;

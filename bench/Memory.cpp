@@ -47,7 +47,7 @@ double HeapMegabytes() {
 /// Looks up and down the tower, buys what it can, and visits a page of the menu.
 void PlayVisit(WindowedGame& game, int seconds) {
     const int end = Game().CurrentTime() + seconds;
-    SettleAtHome(game);
+    game.SettleAtHome();
     for (const float notches : {8, 8, 8, 8, -32}) {
         game.Wheel(kScreenSize / 2, notches);
         game.Wait(1);
@@ -56,11 +56,11 @@ void PlayVisit(WindowedGame& game, int seconds) {
             if (game.CanTap(button)) game.Tap(button);
         }
     }
-    SettleAtHome(game);
+    game.SettleAtHome();
     Game().OpenUIUpgradePanel("vip", true);
     game.Wait(1);
     game.Draw();
-    SettleAtHome(game);
+    game.SettleAtHome();
     game.Wait(static_cast<float>(end - Game().CurrentTime()));
     game.Draw();
 }

@@ -44,11 +44,11 @@ void OpenPanelsOf(int world, Openings& first, Openings& again) {
         for (Openings* openings : {&first, &again}) {
             if (!game) {
                 game.emplace();
-                SettleAtHome(*game);
+                game->SettleAtHome();
                 if (Gallery::kFestivals >> world & 1) GameDataUtils.m_CurrentActivityID = world;
                 if (world != 0) game->GoToWorld(world);
             }
-            SettleAtHome(*game);
+            game->SettleAtHome();
             game->Draw();
             (*openings)[exhibit.panel] = LongestFrameOfOpening(*game, exhibit);
             if (!exhibit.isLasting) continue;

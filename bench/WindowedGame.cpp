@@ -56,13 +56,3 @@ void WindowedGame::GoToWorld(int world) {
     HeadlessGame::GoToWorld(world);
     afterFrame = nullptr;
 }
-
-void SettleAtHome(HeadlessGame& game) {
-    constexpr int kMostPanels = 20;
-    game.Wait(2);
-    for (int closed = 0; !GameController::isInUIMenuNavigation(); ++closed) {
-        if (closed == kMostPanels) throw std::runtime_error(game.Top() + " does not close");
-        Game().CloseCurrentPanel();
-        game.Wait(1);
-    }
-}

@@ -34,6 +34,3 @@ public:
 private:
     static GameSetup OpeningTheWindow(GameSetup setup, WindowFirst& place);
 };
-
-/// Closes whatever greets the player, and lets the camera come to rest.
-void SettleAtHome(HeadlessGame& game);

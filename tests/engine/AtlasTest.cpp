@@ -70,4 +70,25 @@ TEST(Atlas, ForgetsItsPicturesAndFillsTheSamePagesAgain) {
     EXPECT_EQ(atlas.Find(Picture(8))->page, 0);
 }
 
+TEST(Atlas, AddsAPageAheadOnlyWhenNoneIsEmptyAndItsLimitLeavesRoom) {
+    CountingDevice device;
+    Atlas atlas(device);
+    atlas.LimitPages(2);
+    atlas.AddPageAhead();
+    EXPECT_EQ(device.pages, 1) << "the first page is still empty";
+
+    Add(atlas, 0);
+    atlas.AddPageAhead();
+    atlas.AddPageAhead();
+    EXPECT_EQ(device.pages, 2);
+    for (uint64_t number = 1; number < 4; ++number) Add(atlas, number);
+    EXPECT_EQ(atlas.Find(Picture(3))->page, 0) << "what fits on a page in use does not take the empty one";
+    Add(atlas, 4);
+    EXPECT_EQ(device.pages, 2);
+    EXPECT_EQ(atlas.Find(Picture(4))->page, 1);
+
+    atlas.AddPageAhead();
+    EXPECT_EQ(device.pages, 2) << "at its limit";
+}
+
 }  // namespace

@@ -147,6 +147,36 @@ TEST_F(Streaming, PreparesWhatWarmingHoldsOverSeveralFramesSoThatDrawingFindsIt)
     Warming::Record(false);
 }
 
+TEST_F(Streaming, AddsTheNextPageAheadOnceItsFramesHaveAddedNoPictureForASecond) {
+    Atlas& atlas = renderer.GetAtlas();
+    renderer.DrawScene();
+    std::vector<Sprite> sprites;
+    while (atlas.PageCount() < 2) {
+        sprites.push_back(Sprite::FromBitmap(Square(64)));
+        renderer.PictureOf(sprites.back(), 0, false);
+    }
+    renderer.DrawScene();
+    engine.Wait(0.9f);
+    renderer.DrawScene();
+    EXPECT_EQ(atlas.PageCount(), 2) << "pictures were added less than a second ago";
+
+    engine.Wait(0.2f);
+    renderer.DrawScene();
+    EXPECT_EQ(atlas.PageCount(), 3);
+    engine.Wait(2);
+    renderer.DrawScene();
+    EXPECT_EQ(atlas.PageCount(), 3) << "one empty page is enough";
+
+    BitmapDevice other(108, 192);
+    Renderer capture(other);
+    capture.SetViewport({{}, {1080, 1920}});
+    capture.DrawScene();
+    capture.PictureOf(sprites.front(), 0, false);
+    engine.Wait(2);
+    capture.DrawScene();
+    EXPECT_EQ(capture.GetAtlas().PageCount(), 1) << "a screen capture adds no page that it does not need";
+}
+
 TEST(Warming, ACaptureOfTheScreenPreparesNothing) {
     HeadlessEngine engine;
     Warming::Prepare({Warming::Picture{"Sprite/Icons/trophy", 0}});

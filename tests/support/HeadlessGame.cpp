@@ -99,6 +99,16 @@ void HeadlessGame::GoToWorld(int world) {
     RunToHome();
 }
 
+void HeadlessGame::SettleAtHome() {
+    constexpr int kMostPanels = 20;
+    Wait(2);
+    for (int closed = 0; !GameController::isInUIMenuNavigation(); ++closed) {
+        if (closed == kMostPanels) throw std::runtime_error(Top() + " does not close");
+        Game().CloseCurrentPanel();
+        Wait(1);
+    }
+}
+
 void HeadlessGame::Restart(double secondsLater) {
     GetEngine().Quit();
     RestartAfterCrash(secondsLater);

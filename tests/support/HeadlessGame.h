@@ -46,6 +46,9 @@ public:
     void RunToHome();
     /// Through the curtain and the transition scene.
     void GoToWorld(int world);
+    /// Lets the home screen settle for two seconds, then closes whatever panels it opened, a second apart, as a
+    /// player would.
+    void SettleAtHome();
 
     /// Quits as closing the window does, and starts again on the same folder, up to the home screen.
     void Restart(double secondsLater = 0);

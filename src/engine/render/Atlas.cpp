@@ -83,6 +83,7 @@ AtlasRegion& Atlas::Add(const Key& key, const Bitmap& bitmap, Vec2 extent) {
     const Vec2 topLeft{space.x + 1.0f, space.y + 1.0f};
     const Rect uv{(topLeft + Vec2{0, extent.y}) / kPageSize, (topLeft + Vec2{extent.x, 0}) / kPageSize};
     m_LastUse[space.page] = m_Frame;
+    ++m_Additions;
     return m_Regions[key] = {space.page, uv, SolidPart(bitmap, extent)};
 }
 
@@ -108,7 +109,16 @@ void Atlas::AddPage() {
     AddSpace(PageCount() - 1);
 }
 
+void Atlas::AddPageAhead() {
+    if (PageCount() < m_PageLimit && !HasEmptyPage()) AddPage();
+}
+
 void Atlas::AddSpace(int page) { m_Free.push_back({page, 0, kWhiteSide, kPageSize, kPageSize - kWhiteSide}); }
+
+bool Atlas::HasEmptyPage() const {
+    return std::ranges::any_of(
+        m_Free, [](const Space& space) { return space.width == kPageSize && space.height == kPageSize - kWhiteSide; });
+}
 
 bool Atlas::EmptyLeastUsedPage() {
     const int page = static_cast<int>(std::ranges::min_element(m_LastUse) - m_LastUse.begin());

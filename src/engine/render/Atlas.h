@@ -20,7 +20,8 @@ struct AtlasRegion {
 
 /// Packs pictures into the pages of a device and finds them again by key. Once it holds as many pages as its limit, a
 /// new picture goes into the page that has gone unused the longest, which is emptied for it; a page that the current
-/// frame draws from is never emptied, so a frame that needs more pages than the limit gets them.
+/// frame draws from is never emptied, so a frame that needs more pages than the limit gets them. A picture goes onto an
+/// empty page only where it fits nowhere else.
 class Atlas {
 public:
     /// The longest side that a picture may have.
@@ -38,6 +39,12 @@ public:
     /// `extent` is how much of the bitmap, from its top left and in pixels, the picture fills.
     AtlasRegion& Add(const Key& key, const Bitmap& bitmap, Vec2 extent);
     int PageCount() const { return static_cast<int>(m_LastUse.size()); }
+    /// Pictures added since the atlas was made, for telling whether a frame added any.
+    int64_t Additions() const { return m_Additions; }
+    /// Adds an empty page for the pictures to come, unless a page is still empty or the limit has been reached. A
+    /// device may take several milliseconds to add a page, which is better spent in a frame with time to spare than in
+    /// the frame whose picture needs it.
+    void AddPageAhead();
     /// No limit at first.
     void LimitPages(int pages) { m_PageLimit = pages; }
     /// Ends what counts as the current frame.
@@ -58,6 +65,7 @@ private:
     };
 
     void AddPage();
+    bool HasEmptyPage() const;
     /// Forgets the pictures of the page that has gone unused the longest, if the current frame has not used it.
     bool EmptyLeastUsedPage();
     void AddSpace(int page);
@@ -69,5 +77,6 @@ private:
     /// The frame in which each page was last drawn from.
     std::vector<int64_t> m_LastUse;
     int64_t m_Frame = 0;
+    int64_t m_Additions = 0;
     int m_PageLimit = std::numeric_limits<int>::max();
 };

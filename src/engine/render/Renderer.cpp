@@ -7,6 +7,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
+#include "engine/core/Time.h"
 #include "engine/render/DrawOrder.h"
 #include "engine/render/Fonts.h"
 #include "engine/render/Sprite.h"
@@ -30,6 +31,9 @@ constexpr float kFewPixels = 64 * 64;
 /// What a streaming renderer spends of a frame on rasterising, its own pictures included, before it prepares no more
 /// of what Warming holds. A loading screen's frames leave most of their time over.
 constexpr std::chrono::milliseconds kWarmingInFrame{5};
+/// A streaming renderer adds the atlas's next page once no picture has been added for this long, in seconds of the
+/// frame clock, so that an opening is seldom the frame that pays for a page.
+constexpr double kQuietSeconds = 1;
 /// Glyphs are rasterised larger than they show, which keeps them crisp between pixels.
 constexpr float kGlyphOversampling = 1.4f;
 constexpr int kMaxGlyphPixels = 256;
@@ -97,6 +101,8 @@ void Renderer::DrawScene() {
         std::erase_if(m_Prepared, [this](const auto& entry) { return entry.second.frame < m_SceneStart; });
         m_SceneStart = m_Atlas.Frame();
     }
+    // Before the drawing, so that the page is ready for the frame that follows a quiet second, drawn in it or not.
+    if (m_Pictures && Time::UnscaledSinceStart() - m_LastAddition >= kQuietSeconds) m_Atlas.AddPageAhead();
     const Vec2 scale{m_Viewport.Width() / kScreenSize.x, -m_Viewport.Height() / kScreenSize.y};
     const Affine toPixels = Affine::From(m_Viewport.At({0, 1}), 0, scale);
 
@@ -117,6 +123,8 @@ void Renderer::DrawScene() {
     Warm();
     m_DrawCalls = m_Batcher.Submit();
     if (!std::exchange(m_IsAtlasLimited, true)) m_Atlas.LimitPages(m_Atlas.PageCount() + kSparePages);
+    const int64_t additions = m_Atlas.Additions();
+    if (std::exchange(m_Additions, additions) != additions) m_LastAddition = Time::UnscaledSinceStart();
 }
 
 const AtlasRegion& Renderer::PictureOf(const Sprite& sprite, int level, bool grey) {

@@ -23,7 +23,8 @@ public:
     /// each frame on the others, so that no frame waits for its pictures. Until a picture is ready, another detail
     /// level of it stands in: one that the atlas holds, or else a small one rasterised at once. With the time that a
     /// frame leaves over it prepares what Warming holds, and keeps it until it is first drawn. One that does not
-    /// stream draws every picture in full at once, as a screen capture must, and prepares nothing.
+    /// stream draws every picture in full at once, as a screen capture must, and prepares nothing. One that streams
+    /// also adds the atlas's next page ahead, in the first frame after a second in which no picture was added.
     explicit Renderer(RenderDevice& device, bool streams = false);
 
     /// The pixels, counted from the top left, that show the 1080 x 1920 screen.
@@ -81,6 +82,9 @@ private:
     /// Null if the renderer does not stream.
     std::unique_ptr<PictureQueue> m_Pictures;
     std::map<Atlas::Key, Prepared> m_Prepared;
+    /// The atlas's additions at the end of the last frame, and the frame clock's time when they last changed.
+    int64_t m_Additions = 0;
+    double m_LastAddition = 0;
     /// Spent on rasterising in this frame.
     std::chrono::steady_clock::duration m_Rasterizing{};
 };

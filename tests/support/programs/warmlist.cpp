@@ -82,16 +82,6 @@ struct Visit {
         if (world != 0) game.GoToWorld(world);
     }
 
-    void SettleAtHome() {
-        constexpr int kMostPanels = 20;
-        game.Wait(2);
-        for (int closed = 0; !GameController::isInUIMenuNavigation(); ++closed) {
-            if (closed == kMostPanels) throw std::runtime_error(game.Top() + " does not close");
-            Game().CloseCurrentPanel();
-            game.Wait(1);
-        }
-    }
-
     HeadlessGame game{{.played = true}};
     BitmapDevice device{kWidth, kHeight};
     Renderer renderer{device};
@@ -103,7 +93,7 @@ std::string RecordWorld(int world, const std::vector<std::string>& panels) {
     for (const Gallery::Exhibit& exhibit : Gallery::Exhibits()) {
         if (!(exhibit.worlds >> world & 1) || std::ranges::find(panels, exhibit.panel) == panels.end()) continue;
         if (!visit) visit.emplace(world);
-        visit->SettleAtHome();
+        visit->game.SettleAtHome();
         Warming::Record(true);
         exhibit.open(visit->game);
         visit->game.Wait(kOpeningSeconds);
