@@ -80,7 +80,7 @@ void Memory(benchmark::State& state) {
                 fmt::format("{:.0f} MB of it are shared libraries and other files", StatusMegabytes("RssFile:")));
 
     // The first visits fill the caches. What the graphics driver holds for its last frames makes one reading differ
-    // from the next by up to 2 MB, so each end is the median of five visits.
+    // from the next by up to 4 MB, so each end is the median of five visits.
     constexpr size_t kWarmVisits = 4;
     constexpr size_t kVisitsAtEachEnd = 5;
     const std::span<const double> readings(heapAtHome);

@@ -26,6 +26,8 @@ Bitmap Square(int side) { return {side, side, std::vector<uint8_t>(size_t(side) 
 
 /// The width of a picture in the atlas, in pixels.
 float WidthOf(const AtlasRegion& region) { return (region.uv.max.x - region.uv.min.x) * RenderDevice::kPageSize; }
+/// The atlas's rows run downwards, and its pictures' uv upwards.
+float HeightOf(const AtlasRegion& region) { return (region.uv.min.y - region.uv.max.y) * RenderDevice::kPageSize; }
 
 /// Asks in each round until a picture as wide as the key's first number is ready, and gives all that were ready.
 std::vector<Atlas::Key> AskUntilReady(PictureQueue& queue, const Atlas::Key& key) {
@@ -104,7 +106,9 @@ struct Streaming : testing::Test {
 
 TEST_F(Streaming, ALargePictureHasASmallerOneInItsPlaceUntilItIsReady) {
     const Sprite large = Sprite::FromBitmap(Square(1024));
-    EXPECT_EQ(WidthOf(renderer.PictureOf(large, 0, false)), 256);
+    const AtlasRegion& standIn = renderer.PictureOf(large, 0, false);
+    renderer.DrawScene();
+    EXPECT_EQ(WidthOf(standIn), 256);
     EXPECT_TRUE(WaitFor(large));
 
     BitmapDevice other(108, 192);
@@ -114,14 +118,48 @@ TEST_F(Streaming, ALargePictureHasASmallerOneInItsPlaceUntilItIsReady) {
 }
 
 TEST_F(Streaming, OnceAFrameHasSpentItsShareSmallerPicturesStandIn) {
-    std::vector<Sprite> sprites;
-    while (sprites.size() < 10'000) {
-        sprites.push_back(Sprite::FromBitmap(Square(250)));
-        if (WidthOf(renderer.PictureOf(sprites.back(), 0, false)) < 250) break;
+    // Line backdrops take a few milliseconds each at this size, so a frame's share runs out after a few of them.
+    const std::vector<Sprite> backdrops = Sprite::LoadAll("TexturesOnLoad/World_0_BGLineMap");
+    ASSERT_GE(backdrops.size(), 8u);
+    std::vector<const AtlasRegion*> regions;
+    for (const Sprite& backdrop : backdrops) regions.push_back(&renderer.PictureOf(backdrop, -1, false));
+    renderer.DrawScene();
+
+    const float full = backdrops.front().Size().x / 2;
+    const auto inFull = std::ranges::count_if(
+        regions, [full](const AtlasRegion* region) { return std::abs(WidthOf(*region) - full) < 1; });
+    EXPECT_GE(inFull, 1);
+    EXPECT_LT(inFull, std::ssize(regions));
+    const AtlasRegion& last = *regions.back();
+    EXPECT_GT(WidthOf(last), 0) << "a stand-in is drawn in the same frame";
+    EXPECT_LE(WidthOf(last) * HeightOf(last), 64 * 64);
+
+    const AtlasRegion& next = renderer.PictureOf(backdrops.front(), -2, false);
+    renderer.DrawScene();
+    EXPECT_NEAR(WidthOf(next), backdrops.front().Size().x / 4, 1) << "the next frame has a share of its own";
+    EXPECT_TRUE(WaitFor(backdrops.back()));
+}
+
+TEST_F(Streaming, PutsAFramesPicturesInTheAtlasWhenTheFrameIsDrawnAndEachOnlyOnce) {
+    std::vector<Sprite> icons;
+    for (const Sprite& icon : Sprite::LoadAll("Sprite/Icons")) {
+        if (icons.size() < 6 && icon.Size().x * icon.Size().y <= 160 * 160) icons.push_back(icon);
     }
-    ASSERT_LT(sprites.size(), 10'000u);
-    EXPECT_LE(std::pow(WidthOf(renderer.PictureOf(sprites.back(), 0, false)), 2), 64 * 64);
-    EXPECT_TRUE(WaitFor(sprites.back()));
+    ASSERT_EQ(icons.size(), 6u);
+    std::vector<const AtlasRegion*> regions;
+    for (const Sprite& icon : icons) regions.push_back(&renderer.PictureOf(icon, 0, false));
+    EXPECT_EQ(&renderer.PictureOf(icons.front(), 0, false), regions.front()) << "asked twice, drawn once";
+    const int64_t before = renderer.GetAtlas().Additions();
+    renderer.DrawScene();
+    EXPECT_EQ(renderer.GetAtlas().Additions() - before, std::ssize(icons));
+    for (size_t i = 0; i < icons.size(); ++i) {
+        EXPECT_NEAR(WidthOf(*regions[i]), icons[i].Size().x, 0.01) << icons[i].Path();
+    }
+    // In the next frame they come from the atlas, and what the last frame handed out stays as it was.
+    const AtlasRegion first = *regions.front();
+    const AtlasRegion& again = renderer.PictureOf(icons.front(), 0, false);
+    EXPECT_NE(&again, regions.front());
+    EXPECT_EQ(again.uv, first.uv);
 }
 
 TEST_F(Streaming, PreparesWhatWarmingHoldsOverSeveralFramesSoThatDrawingFindsIt) {
@@ -154,6 +192,7 @@ TEST_F(Streaming, AddsTheNextPageAheadOnceItsFramesHaveAddedNoPictureForASecond)
     while (atlas.PageCount() < 2) {
         sprites.push_back(Sprite::FromBitmap(Square(64)));
         renderer.PictureOf(sprites.back(), 0, false);
+        renderer.DrawScene();
     }
     renderer.DrawScene();
     engine.Wait(0.9f);

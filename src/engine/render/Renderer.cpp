@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <thread>
 #include <utility>
 
 #include "engine/core/Log.h"
@@ -21,11 +22,13 @@ namespace {
 constexpr int kSparePages = 3;
 /// Rasterising a large picture takes one core for a few frames, so two can serve the pictures of a panel.
 constexpr int kPictureThreads = 2;
+/// The threads that rasterise the pictures that a frame shows in full, beside the frame's own once it has drawn.
+int FramePictureThreads() { return std::clamp(static_cast<int>(std::thread::hardware_concurrency()) / 4, 1, 3); }
 /// The largest picture that a streaming renderer rasterises in a frame, a few milliseconds of work at most. A larger
 /// one is rasterised on another thread.
 constexpr float kMostPixelsInFrame = 256 * 256;
-/// What a streaming renderer spends of a frame on rasterising, after which it rasterises in full only pictures of this
-/// many pixels, which cost little more than parsing.
+/// What a streaming renderer spends of a frame on rasterising, on all its threads, after which it rasterises in full
+/// only pictures of this many pixels, which cost little more than parsing.
 constexpr std::chrono::milliseconds kRasterizingInFrame{8};
 constexpr float kFewPixels = 64 * 64;
 /// What a streaming renderer spends of a frame on rasterising, its own pictures included, before it prepares no more
@@ -76,7 +79,9 @@ Bitmap Draw(const Sprite& sprite, float scale, bool grey) {
 }  // namespace
 
 Renderer::Renderer(RenderDevice& device, bool streams) : m_Atlas(device), m_Batcher(device) {
-    if (streams) m_Pictures = std::make_unique<PictureQueue>(kPictureThreads);
+    if (!streams) return;
+    m_Pictures = std::make_unique<PictureQueue>(kPictureThreads);
+    m_FramePictures = std::make_unique<FramePictures>(FramePictureThreads());
 }
 
 void Renderer::SetViewport(const Rect& viewport) {
@@ -91,7 +96,7 @@ void Renderer::SetViewport(const Rect& viewport) {
 }
 
 void Renderer::DrawScene() {
-    m_Rasterizing = {};
+    m_Warming = {};
     // Before the drawing, since a page that a drawing waits for would hold the upload up until its pixels are filled,
     // and in the last frame, whose pages are on the screen and so are not emptied for it.
     AddReadyPictures();
@@ -121,6 +126,7 @@ void Renderer::DrawScene() {
         });
     }
     Warm();
+    if (m_FramePictures) m_FramePictures->Place(m_Atlas);
     m_DrawCalls = m_Batcher.Submit();
     if (!std::exchange(m_IsAtlasLimited, true)) m_Atlas.LimitPages(m_Atlas.PageCount() + kSparePages);
     const int64_t additions = m_Atlas.Additions();
@@ -136,7 +142,7 @@ const AtlasRegion& Renderer::PictureOf(const Sprite& sprite, int level, bool gre
     if (!m_Pictures) return Rasterized(sprite, level, grey);
 
     const auto pixels = [&](int at) { return PixelsOf(sprite, at); };
-    const float most = m_Rasterizing < kRasterizingInFrame ? kMostPixelsInFrame : kFewPixels;
+    const float most = Rasterizing() < kRasterizingInFrame ? kMostPixelsInFrame : kFewPixels;
     if (pixels(level) <= most) return Rasterized(sprite, level, grey);
     const float scale = ScaleOf(sprite, level);
     m_Pictures->Ask(
@@ -148,11 +154,16 @@ const AtlasRegion& Renderer::PictureOf(const Sprite& sprite, int level, bool gre
 }
 
 const AtlasRegion& Renderer::Rasterized(const Sprite& sprite, int level, bool grey) {
-    const auto start = std::chrono::steady_clock::now();
+    const Atlas::Key key = KeyOf(sprite, level, grey);
     const float scale = ScaleOf(sprite, level);
-    AtlasRegion& region = m_Atlas.Add(KeyOf(sprite, level, grey), Draw(sprite, scale, grey), sprite.Size() * scale);
-    m_Rasterizing += std::chrono::steady_clock::now() - start;
-    return region;
+    if (!m_FramePictures) return m_Atlas.Add(key, Draw(sprite, scale, grey), sprite.Size() * scale);
+    return m_FramePictures->Ask(
+        key, [sprite, scale, grey] { return Draw(sprite, scale, grey); }, sprite.Size() * scale,
+        PixelsOf(sprite, level));
+}
+
+std::chrono::steady_clock::duration Renderer::Rasterizing() const {
+    return m_Warming + (m_FramePictures ? m_FramePictures->Expected() : std::chrono::steady_clock::duration{});
 }
 
 const AtlasRegion* Renderer::StandIn(const Sprite& sprite, int level, bool grey) {
@@ -182,6 +193,7 @@ const AtlasRegion& Renderer::GlyphOf(const Glyph& glyph, float size, float outli
 
 const AtlasRegion* Renderer::Find(const Atlas::Key& key) {
     if (const AtlasRegion* region = m_Atlas.Find(key)) return region;
+    if (const AtlasRegion* region = m_FramePictures ? m_FramePictures->Find(key) : nullptr) return region;
     const auto prepared = m_Prepared.find(key);
     if (prepared == m_Prepared.end()) return nullptr;
     AtlasRegion& region = m_Atlas.Add(key, prepared->second.bitmap, prepared->second.extent);
@@ -202,10 +214,11 @@ float Renderer::PixelsOf(const Sprite& sprite, int level) const {
 void Renderer::Warm() {
     if (!m_Pictures) return;
     const auto start = std::chrono::steady_clock::now();
-    while (m_Rasterizing + (std::chrono::steady_clock::now() - start) < kWarmingInFrame) {
+    while (Rasterizing() < kWarmingInFrame) {
         const std::optional<Warming::Item> item = Warming::Take();
         if (!item) return;
         std::visit([this](const auto& each) { Warm(each); }, *item);
+        m_Warming = std::chrono::steady_clock::now() - start;
     }
 }
 

@@ -7,6 +7,7 @@
 
 #include "engine/render/Atlas.h"
 #include "engine/render/Batcher.h"
+#include "engine/render/FramePictures.h"
 #include "engine/render/PictureQueue.h"
 #include "engine/render/Warming.h"
 
@@ -20,11 +21,12 @@ public:
     static constexpr int kMaxDetailLevel = 3;
 
     /// A renderer that `streams` rasterises large pictures on other threads, and spends only a few milliseconds of
-    /// each frame on the others, so that no frame waits for its pictures. Until a picture is ready, another detail
-    /// level of it stands in: one that the atlas holds, or else a small one rasterised at once. With the time that a
-    /// frame leaves over it prepares what Warming holds, and keeps it until it is first drawn. One that does not
-    /// stream draws every picture in full at once, as a screen capture must, and prepares nothing. One that streams
-    /// also adds the atlas's next page ahead, in the first frame after a second in which no picture was added.
+    /// each frame on the others, which a few threads rasterise while the frame draws, so that no frame waits long for
+    /// its pictures. Until a picture is ready, another detail level of it stands in: one that the atlas holds, or else
+    /// a small one rasterised in the same frame. With the time that a frame leaves over it prepares what Warming holds,
+    /// and keeps it until it is first drawn. One that does not stream draws every picture in full at once, as a screen
+    /// capture must, and prepares nothing. One that streams also adds the atlas's next page ahead, in the first frame
+    /// after a second in which no picture was added.
     explicit Renderer(RenderDevice& device, bool streams = false);
 
     /// The pixels, counted from the top left, that show the 1080 x 1920 screen.
@@ -40,7 +42,8 @@ public:
     /// Pixels to one canvas unit.
     float PixelScale() const { return m_Viewport.Height() / 1920; }
     Batcher& GetBatcher() { return m_Batcher; }
-    /// The sprite at a detail level, or what stands in for it.
+    /// The sprite at a detail level, or what stands in for it. A renderer that streams may fill the region in only
+    /// when the frame is drawn, in DrawScene; it stays valid until the next frame asks for a picture.
     const AtlasRegion& PictureOf(const Sprite& sprite, int level, bool grey);
     /// A glyph for a text of `size` canvas units at detail level 0, grown by an outline that is `outline` times the
     /// size. Sizes go in steps of a few pixels, so that texts of similar sizes share their glyphs.
@@ -57,8 +60,10 @@ private:
         int64_t frame = 0;
     };
 
-    /// The atlas's picture, or a prepared one that is added to the atlas now.
+    /// The atlas's picture, a prepared one that is added to the atlas now, or one that this frame rasterises.
     const AtlasRegion* Find(const Atlas::Key& key);
+    /// What this frame has spent and will spend on rasterising, on all threads.
+    std::chrono::steady_clock::duration Rasterizing() const;
     const AtlasRegion& Rasterized(const Sprite& sprite, int level, bool grey);
     /// The nearest other detail level of the sprite that the atlas holds.
     const AtlasRegion* StandIn(const Sprite& sprite, int level, bool grey);
@@ -79,12 +84,13 @@ private:
     int64_t m_SceneStart = 0;
     /// Whether the atlas's pages are limited to what the first screen at this size needed, and a few more.
     bool m_IsAtlasLimited = false;
-    /// Null if the renderer does not stream.
+    /// Both null if the renderer does not stream.
     std::unique_ptr<PictureQueue> m_Pictures;
+    std::unique_ptr<FramePictures> m_FramePictures;
     std::map<Atlas::Key, Prepared> m_Prepared;
     /// The atlas's additions at the end of the last frame, and the frame clock's time when they last changed.
     int64_t m_Additions = 0;
     double m_LastAddition = 0;
-    /// Spent on rasterising in this frame.
-    std::chrono::steady_clock::duration m_Rasterizing{};
+    /// Spent on preparing what Warming holds in this frame.
+    std::chrono::steady_clock::duration m_Warming{};
 };
