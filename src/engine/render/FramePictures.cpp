@@ -45,11 +45,7 @@ std::chrono::steady_clock::duration FramePictures::Expected() const {
 
 void FramePictures::Place(Atlas& atlas) {
     std::unique_lock lock(m_Mutex);
-    while (!m_Unbegun.empty()) {
-        Picture& picture = *m_Unbegun.front();
-        m_Unbegun.pop_front();
-        Draw(picture, lock);
-    }
+    while (!m_Unbegun.empty()) DrawFirstUnbegun(lock);
     m_Drawn.wait(lock, [this] { return m_Drawing == 0; });
     if (m_IsPlaced) return;
     m_IsPlaced = true;
@@ -62,14 +58,12 @@ void FramePictures::Place(Atlas& atlas) {
 
 void FramePictures::Serve(const std::stop_token& stop) {
     std::unique_lock lock(m_Mutex);
-    while (m_Asked.wait(lock, stop, [this] { return !m_Unbegun.empty(); })) {
-        Picture& picture = *m_Unbegun.front();
-        m_Unbegun.pop_front();
-        Draw(picture, lock);
-    }
+    while (m_Asked.wait(lock, stop, [this] { return !m_Unbegun.empty(); })) DrawFirstUnbegun(lock);
 }
 
-void FramePictures::Draw(Picture& picture, std::unique_lock<std::mutex>& lock) {
+void FramePictures::DrawFirstUnbegun(std::unique_lock<std::mutex>& lock) {
+    Picture& picture = *m_Unbegun.front();
+    m_Unbegun.pop_front();
     ++m_Drawing;
     lock.unlock();
     const auto start = std::chrono::steady_clock::now();

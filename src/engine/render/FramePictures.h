@@ -45,8 +45,8 @@ private:
     };
 
     void Serve(const std::stop_token& stop);
-    /// Draws a picture that was taken from the waiting ones, with the lock held on entry and exit.
-    void Draw(Picture& picture, std::unique_lock<std::mutex>& lock);
+    /// Draws the first of the pictures that no thread has begun; the lock is held on entry and on return.
+    void DrawFirstUnbegun(std::unique_lock<std::mutex>& lock);
 
     mutable std::mutex m_Mutex;
     std::condition_variable_any m_Asked;
