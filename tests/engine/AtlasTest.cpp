@@ -18,9 +18,9 @@ struct CountingDevice : RenderDevice {
 
 Atlas::Key Picture(uint64_t number) { return {number, 0}; }
 
-void Add(Atlas& atlas, uint64_t number) {
-    const Bitmap square{kSide, kSide, std::vector<uint8_t>(size_t{kSide} * kSide * 4, 255)};
-    atlas.Add(Picture(number), square, {kSide, kSide});
+void Add(Atlas& atlas, uint64_t number, int side = kSide) {
+    const Bitmap square{side, side, std::vector<uint8_t>(size_t(side) * side * 4, 255)};
+    atlas.Add(Picture(number), square, {float(side), float(side)});
 }
 
 TEST(Atlas, ReusesTheLeastUsedPageOnceAtItsLimit) {
@@ -89,6 +89,21 @@ TEST(Atlas, AddsAPageAheadOnlyWhenNoneIsEmptyAndItsLimitLeavesRoom) {
 
     atlas.AddPageAhead();
     EXPECT_EQ(device.pages, 2) << "at its limit";
+}
+
+// A screen whose pictures fill more than a page: a large one came late and took a page of its own, and what came after
+// it goes where the rest of the screen lies, though a tighter space is left beside the large one.
+TEST(Atlas, PutsAPictureOnTheFirstPageWithRoomForIt) {
+    CountingDevice device;
+    Atlas atlas(device);
+    Add(atlas, 0, 1400);
+    Add(atlas, 1, 1800);
+    ASSERT_EQ(atlas.Find(Picture(1))->page, 1);
+    for (uint64_t number = 2; number < 6; ++number) {
+        Add(atlas, number, 200);
+        EXPECT_EQ(atlas.Find(Picture(number))->page, 0) << number;
+    }
+    EXPECT_EQ(device.pages, 2);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 namespace {
 
@@ -129,12 +130,16 @@ bool Atlas::EmptyLeastUsedPage() {
     return true;
 }
 
-// The smallest space that fits is used, and what is left of it is cut in two so as to keep the larger piece whole.
+// The first page with room is used, so that a screen's pictures share as few pages as they can, and on it the smallest
+// space that fits. What is left of it is cut in two so as to keep the larger piece whole.
 Atlas::Space Atlas::Take(int width, int height) {
+    const auto isBetter = [](const Space& space, const Space& than) {
+        return std::pair(space.page, space.width * space.height) < std::pair(than.page, than.width * than.height);
+    };
     auto best = m_Free.end();
     for (auto space = m_Free.begin(); space != m_Free.end(); ++space) {
         if (space->width < width || space->height < height) continue;
-        if (best == m_Free.end() || space->width * space->height < best->width * best->height) best = space;
+        if (best == m_Free.end() || isBetter(*space, *best)) best = space;
     }
     if (best == m_Free.end()) {
         if (PageCount() < m_PageLimit || !EmptyLeastUsedPage()) AddPage();

@@ -20,8 +20,9 @@ struct AtlasRegion {
 
 /// Packs pictures into the pages of a device and finds them again by key. Once it holds as many pages as its limit, a
 /// new picture goes into the page that has gone unused the longest, which is emptied for it; a page that the current
-/// frame draws from is never emptied, so a frame that needs more pages than the limit gets them. A picture goes onto an
-/// empty page only where it fits nowhere else.
+/// frame draws from is never emptied, so a frame that needs more pages than the limit gets them. A picture goes onto
+/// the first page that has room for it, so that a screen whose pictures fill more than a page draws most of them from
+/// one and changes page seldom, and onto an empty page only where it fits nowhere else.
 class Atlas {
 public:
     /// The longest side that a picture may have.
