@@ -8,6 +8,7 @@
 
 #include "engine/Engine.h"
 #include "engine/audio/Audio.h"
+#include "engine/core/Allocator.h"
 #include "engine/core/Log.h"
 #include "engine/core/Services.h"
 #include "engine/render/Renderer.h"
@@ -69,6 +70,7 @@ void SetIcon(SDL_Window* window, const Sprite& sprite) {
 }  // namespace
 
 Window::Window(Options options) : m_Options(std::move(options)) {
+    Allocator::GiveLargeBlocksBack();
     StartVideo();
     const Vec2 size = m_Options.height > 0 ? kScreenSize * (m_Options.height / kScreenSize.y) : SizeForDesktop();
     m_Window = SDL_CreateWindow(m_Options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
