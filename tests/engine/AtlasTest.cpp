@@ -140,30 +140,6 @@ TEST(Atlas, PutsANewScreensPicturesBesideWhatTheLastFrameDrewOnlyOnceNoOtherPage
     EXPECT_EQ(atlas.Find(Picture(13))->page, 0);
 }
 
-TEST(Atlas, EmptiesNoPageThatHoldsWhatTheScreenKeptWhileItLasts) {
-    CountingDevice device;
-    Atlas atlas(device);
-    atlas.LimitPages(2);
-    for (uint64_t number = 0; number < 5; ++number) Add(atlas, number);  // 0-3 on page 0, 4 on page 1
-    atlas.EndFrame();
-    ASSERT_TRUE(atlas.Find(Picture(0)));
-    atlas.EndFrame();
-    atlas.BeginScreen(kKeepsAll);
-    ASSERT_TRUE(atlas.Find(Picture(0)));
-    for (uint64_t number = 5; number < 9; ++number) Add(atlas, number);  // on page 1
-    atlas.EndScreensFirstFrame();
-    atlas.EndFrame();
-    for (uint64_t number = 9; number < 12; ++number) Add(atlas, number);  // beside 0, once page 1 is full
-    atlas.EndFrame();
-    ASSERT_TRUE(atlas.Find(Picture(5)));
-    atlas.EndFrame();
-
-    Add(atlas, 12);
-    EXPECT_EQ(device.pages, 2);
-    EXPECT_TRUE(atlas.Find(Picture(0))) << "its page went unused the longest, and still holds what was kept";
-    EXPECT_FALSE(atlas.Find(Picture(5)));
-}
-
 TEST(Atlas, APictureOfNothingTakesNoSpaceAndDrawsNothing) {
     CountingDevice device;
     Atlas atlas(device);

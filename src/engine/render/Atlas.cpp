@@ -110,7 +110,6 @@ void Atlas::BeginScreen(const Keeps& keeps) {
     m_Free.clear();
     m_SetAside.assign(PageCount(), false);
     for (int page = 0; page < PageCount(); ++page) m_SetAside[page] = kept[page] > 0;
-    m_Kept = m_SetAside;
     for (int page = 0; page < PageCount(); ++page) {
         if (m_SetAside[page]) {
             m_LastUse[page] = m_Frame;
@@ -143,11 +142,6 @@ void Atlas::EndScreensFirstFrame() {
             FreeAround(page);
         }
     }
-    for (int page = 0; page < std::ssize(m_Kept); ++page) {
-        m_Kept[page] = m_Kept[page] && std::ranges::any_of(m_Regions, [page](const auto& entry) {
-                           return entry.second.region.page == page;
-                       });
-    }
 }
 
 bool Atlas::ReleaseSetAsidePages() {
@@ -164,7 +158,6 @@ void Atlas::Clear() {
     m_Free.clear();
     m_LastUse.clear();
     m_SetAside.clear();
-    m_Kept.clear();
     m_Device.RemovePages();
     AddPage();
 }
@@ -239,11 +232,8 @@ bool Atlas::HasEmptyPage() const {
 }
 
 bool Atlas::EmptyLeastUsedPage() {
-    int page = -1;
-    for (int each = 0; each < PageCount(); ++each) {
-        if (!IsKept(each) && (page < 0 || m_LastUse[each] < m_LastUse[page])) page = each;
-    }
-    if (page < 0 || m_LastUse[page] == m_Frame) return false;
+    const int page = static_cast<int>(std::ranges::min_element(m_LastUse) - m_LastUse.begin());
+    if (m_LastUse[page] == m_Frame) return false;
     std::erase_if(m_Regions, [page](const auto& entry) { return entry.second.region.page == page; });
     std::erase_if(m_Free, [page](const Space& space) { return space.page == page; });
     if (IsSetAside(page)) m_SetAside[page] = false;

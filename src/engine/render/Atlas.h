@@ -65,9 +65,7 @@ public:
     /// it are not emptied in this frame, and are set aside: they take new pictures only once no other page has room,
     /// so that the new screen's pictures lie together and take few draw calls. One page at least is not set aside.
     void BeginScreen(const Keeps& keeps);
-    /// Ends the first frame of a screen: what was kept and this frame did not draw is forgotten too. The pages that
-    /// hold what is left are not emptied for other pictures while the screen lasts, since it may draw that again as it
-    /// ends, as the curtain closes.
+    /// Ends the first frame of a screen: what was kept and this frame did not draw is forgotten too.
     void EndScreensFirstFrame();
     void Clear();
 
@@ -91,14 +89,12 @@ private:
 
     void AddPage();
     bool HasEmptyPage() const;
-    /// Forgets the pictures of the page that has gone unused the longest, if the current frame has not used it, of
-    /// those that do not hold what this screen kept.
+    /// Forgets the pictures of the page that has gone unused the longest, if the current frame has not used it.
     bool EmptyLeastUsedPage();
     void AddSpace(int page);
     /// Makes what the page's pictures leave free into spaces, as wide as they can be.
     void FreeAround(int page);
     bool IsSetAside(int page) const { return page < std::ssize(m_SetAside) && m_SetAside[page]; }
-    bool IsKept(int page) const { return page < std::ssize(m_Kept) && m_Kept[page]; }
     /// Lets the pages that BeginScreen set aside take new pictures, if there are any.
     bool ReleaseSetAsidePages();
     void AddFree(const Space& space);
@@ -112,8 +108,6 @@ private:
     int64_t m_Frame = 0;
     /// For each page, whether it holds what the last screen drew and takes no new picture for now.
     std::vector<bool> m_SetAside;
-    /// For each page, whether it holds what this screen kept from the last one.
-    std::vector<bool> m_Kept;
     int64_t m_Additions = 0;
     int m_PageLimit = std::numeric_limits<int>::max();
 };
