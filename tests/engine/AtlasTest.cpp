@@ -140,6 +140,25 @@ TEST(Atlas, PutsANewScreensPicturesBesideWhatTheLastFrameDrewOnlyOnceNoOtherPage
     EXPECT_EQ(atlas.Find(Picture(13))->page, 0);
 }
 
+TEST(Atlas, FindsRoomBesideATallPictureThatWasKept) {
+    CountingDevice device;
+    Atlas atlas(device);
+    const auto add = [&](uint64_t number, int width, int height) {
+        atlas.Add(Picture(number), {width, height, std::vector<uint8_t>(size_t(width) * height * 4, 255)},
+                  {float(width), float(height)});
+    };
+    add(0, 2000, 2000);
+    add(1, 300, 1500);  // at the top left of page 1
+    atlas.EndFrame();
+    ASSERT_TRUE(atlas.Find(Picture(1)));
+    atlas.EndFrame();
+    atlas.BeginScreen(kKeepsAll);
+    add(2, 2000, 2000);
+    add(3, 1700, 1700);
+    EXPECT_EQ(device.pages, 2) << "it fits beside the tall one, though not below it";
+    EXPECT_EQ(atlas.Find(Picture(3))->page, 1);
+}
+
 TEST(Atlas, APictureOfNothingTakesNoSpaceAndDrawsNothing) {
     CountingDevice device;
     Atlas atlas(device);

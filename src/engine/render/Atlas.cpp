@@ -178,17 +178,36 @@ void Atlas::AddPageAhead() {
 void Atlas::AddSpace(int page) { m_Free.push_back({page, 0, kWhiteSide, kPageSize, kPageSize - kWhiteSide}); }
 
 // The page is cut into bands at the top and the bottom of each of its pictures. In a band, the runs between pictures
-// are free, and a run goes on down as one space for as long as the bands below it have the very same run.
+// are free, and a run goes on down as one space for as long as the bands below it have the very same run. The bands
+// run across the page or down it, whichever leaves the largest space: a tall picture at one side would cut every
+// band across in two.
 void Atlas::FreeAround(int page) {
-    std::vector<Space> held;
+    std::vector<Space> held{{page, 0, 0, kPageSize, kWhiteSide}};
     for (const auto& [key, each] : m_Regions) {
         if (each.region.page == page && each.space.width > 0) held.push_back(each.space);
     }
-    std::vector<int> edges{kWhiteSide, kPageSize};
+    const auto turned = [](Space space) { return Space{space.page, space.y, space.x, space.height, space.width}; };
+    std::vector<Space> heldTurned(held.size());
+    std::ranges::transform(held, heldTurned.begin(), turned);
+    std::vector<Space> down = SpacesBetween(heldTurned);
+    std::ranges::transform(down, down.begin(), turned);
+    const std::vector<Space> across = SpacesBetween(held);
+    const auto largest = [](const std::vector<Space>& spaces) {
+        int64_t most = 0;
+        for (const Space& space : spaces) most = std::max(most, int64_t{space.width} * space.height);
+        return most;
+    };
+    for (const Space& space : largest(down) > largest(across) ? down : across) AddFree(space);
+}
+
+std::vector<Atlas::Space> Atlas::SpacesBetween(const std::vector<Space>& held) {
+    const int page = held.front().page;
+    std::vector<int> edges{0, kPageSize};
     for (const Space& space : held) edges.insert(edges.end(), {space.y, space.y + space.height});
     std::ranges::sort(edges);
     edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
 
+    std::vector<Space> spaces;
     std::vector<Space> growing;
     for (size_t band = 0; band + 1 < edges.size(); ++band) {
         const int top = edges[band];
@@ -216,10 +235,11 @@ void Atlas::FreeAround(int page) {
             left = std::max(left, end);
         }
         addRun(left, kPageSize);
-        for (const Space& ended : growing) AddFree(ended);
+        spaces.insert(spaces.end(), growing.begin(), growing.end());
         growing = std::move(next);
     }
-    for (const Space& ended : growing) AddFree(ended);
+    spaces.insert(spaces.end(), growing.begin(), growing.end());
+    return spaces;
 }
 
 void Atlas::AddFree(const Space& space) {

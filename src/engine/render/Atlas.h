@@ -94,6 +94,8 @@ private:
     void AddSpace(int page);
     /// Makes what the page's pictures leave free into spaces, as wide as they can be.
     void FreeAround(int page);
+    /// The free rectangles between the pictures of a page, the strip of white at its top among them, in bands across.
+    static std::vector<Space> SpacesBetween(const std::vector<Space>& held);
     bool IsSetAside(int page) const { return page < std::ssize(m_SetAside) && m_SetAside[page]; }
     /// Lets the pages that BeginScreen set aside take new pictures, if there are any.
     bool ReleaseSetAsidePages();
