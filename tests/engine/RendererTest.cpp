@@ -6,10 +6,15 @@
 #include <chrono>
 #include <cmath>
 #include <latch>
+#include <memory>
+#include <ranges>
+#include <stdexcept>
 #include <thread>
 
+#include "engine/core/Log.h"
 #include "engine/render/BitmapDevice.h"
 #include "engine/render/Fonts.h"
+#include "engine/render/FramePictures.h"
 #include "engine/render/PictureQueue.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
@@ -19,10 +24,14 @@
 namespace {
 
 using namespace std::chrono_literals;
+using testing::ElementsAre;
+using testing::HasSubstr;
 
 constexpr auto kPatience = 10s;
 
 Bitmap Square(int side) { return {side, side, std::vector<uint8_t>(size_t(side) * side * 4, 200)}; }
+
+Bitmap Broken() { throw std::runtime_error("broken markup"); }
 
 /// The width of a picture in the atlas, in pixels.
 float WidthOf(const AtlasRegion& region) { return (region.uv.max.x - region.uv.min.x) * RenderDevice::kPageSize; }
@@ -83,6 +92,73 @@ TEST(PictureQueue, DropsWhatWasInHandWhenCleared) {
     queue.Clear();
     gate.count_down();
     EXPECT_EQ(AskUntilReady(queue, {2, 0}), (std::vector<Atlas::Key>{{2, 0}}));
+}
+
+TEST(PictureQueue, APictureThatThrowsIsLoggedAndComesOutEmpty) {
+    PictureQueue queue(1);
+    std::vector<PictureQueue::Picture> ready;
+    for (const auto end = std::chrono::steady_clock::now() + kPatience;
+         ready.empty() && std::chrono::steady_clock::now() < end; std::this_thread::sleep_for(1ms)) {
+        queue.Ask({0, 0}, Broken, {});
+        ready = queue.TakeReady();
+    }
+    ASSERT_EQ(ready.size(), 1u);
+    EXPECT_TRUE(ready.front().bitmap.pixels.empty());
+    EXPECT_THAT(Log::TakeFaults(), ElementsAre(HasSubstr("broken markup")));
+    EXPECT_EQ(AskUntilReady(queue, {2, 0}).back(), (Atlas::Key{2, 0})) << "its thread goes on";
+}
+
+TEST(PictureQueue, DropsWhatWaitsWhenItStops) {
+    // Each of two threads holds a picture until the queue has begun to stop. Either may finish first, so a few rounds
+    // show whether one takes another picture while the other is waited for.
+    for (int round = 0; round < 4; ++round) {
+        std::atomic<bool> stopping = false;
+        std::atomic<int> drawn = 0;
+        auto queue = std::make_unique<PictureQueue>(2);
+        for (const uint64_t held : {1, 2}) {
+            std::latch started(1);
+            queue->Ask({held, 0},
+                       [&] {
+                           started.count_down();
+                           while (!stopping) std::this_thread::sleep_for(1ms);
+                           std::this_thread::sleep_for(50ms);
+                           return Square(1);
+                       },
+                       {});
+            started.wait();
+        }
+        for (uint64_t waiting = 3; waiting < 8; ++waiting) {
+            queue->Ask({waiting, 0}, [&] { return ++drawn, Square(1); }, {});
+        }
+        stopping = true;
+        queue.reset();
+        EXPECT_EQ(drawn, 0) << round;
+    }
+}
+
+TEST(FramePictures, APictureThatThrowsIsLoggedAndLeftBlankAndTheFrameGoesOn) {
+    // With no thread of its own the frame draws it; with one, that thread does.
+    for (const int threads : {0, 1}) {
+        SCOPED_TRACE(threads);
+        BitmapDevice device(8, 8);
+        Atlas atlas(device);
+        FramePictures pictures(threads);
+        std::latch begun(1);
+        const AtlasRegion& broken = pictures.Ask(
+            {1, 0}, [&] { return begun.count_down(), Broken(); }, {64, 64}, 4096);
+        if (threads > 0) begun.wait();
+        const AtlasRegion& drawn = pictures.Ask(
+            {2, 0}, [] { return Square(64); }, {64, 64}, 4096);
+        ASSERT_NO_THROW(pictures.Place(atlas));
+        EXPECT_TRUE(broken.IsBlank());
+        EXPECT_EQ(WidthOf(drawn), 64);
+        EXPECT_THAT(Log::TakeFaults(), ElementsAre(HasSubstr("broken markup")));
+
+        const AtlasRegion& next = pictures.Ask(
+            {3, 0}, [] { return Square(32); }, {32, 32}, 1024);
+        pictures.Place(atlas);
+        EXPECT_EQ(WidthOf(next), 32) << "the next frame's pictures are placed";
+    }
 }
 
 struct Streaming : testing::Test {
@@ -182,6 +258,49 @@ TEST_F(Streaming, PreparesWhatWarmingHoldsOverSeveralFramesSoThatDrawingFindsIt)
     renderer.GlyphOf(Fonts::Find('B'), 36, 0);
     const std::vector<Warming::Item> rasterized{Warming::Picture{icons.front().Path(), 1}, Warming::Glyphs{"B", 36, 0}};
     EXPECT_EQ(Warming::TakeRecorded(), rasterized);
+    Warming::Record(false);
+}
+
+TEST_F(Streaming, ASceneKeepsWhatTheLastOnesLastFrameDrewForItsFirstFrameAndForgetsTheRest) {
+    const Sprite door = Sprite::Load("Sprite/Transition/door");
+    engine.Show("Prefabs/Engine/Door");
+    engine.Show("Prefabs/Engine/Trophy");
+    ASSERT_TRUE(WaitFor(door));
+    renderer.DrawScene();
+
+    engine.LoadScene("Widgets");
+    engine.Show("Prefabs/Engine/Door");
+    Warming::Record(true);
+    renderer.DrawScene();
+    EXPECT_THAT(Warming::TakeRecorded(), testing::IsEmpty()) << "the door is drawn as it was, and not as a stand-in";
+
+    engine.Show("Prefabs/Engine/Trophy");
+    renderer.DrawScene();
+    EXPECT_THAT(Warming::TakeRecorded(), ElementsAre(testing::VariantWith<Warming::Picture>(
+                                             testing::Field(&Warming::Picture::path, "Sprite/Icons/trophy"))))
+        << "the first frame did not draw the trophy, so it was forgotten";
+    Warming::Record(false);
+}
+
+TEST_F(Streaming, PreparesAgainAtANewSizeWhatItHadPrepared) {
+    const std::vector<Sprite> icons = Sprite::LoadAll("Sprite/Icons");
+    std::vector<Warming::Item> items;
+    for (const Sprite& icon : icons) items.emplace_back(Warming::Picture{icon.Path(), 0});
+    Warming::Prepare(items);
+    const auto prepareAll = [this] {
+        for (int frame = 0; frame < 1000 && Warming::Waiting() > 0; ++frame) renderer.DrawScene();
+        return Warming::Waiting() == 0;
+    };
+    ASSERT_TRUE(prepareAll());
+    renderer.PictureOf(icons.front(), 0, false);
+    renderer.DrawScene();
+
+    renderer.SetViewport({{}, {540, 960}});
+    EXPECT_EQ(Warming::Waiting(), icons.size() - 1) << "all but the one that was drawn";
+    ASSERT_TRUE(prepareAll());
+    Warming::Record(true);
+    for (const Sprite& icon : icons | std::views::drop(1)) renderer.PictureOf(icon, 0, false);
+    EXPECT_THAT(Warming::TakeRecorded(), testing::IsEmpty());
     Warming::Record(false);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <map>
 #include <vector>
@@ -16,6 +17,9 @@ struct AtlasRegion {
     Rect solid;
     /// For a glyph: where its picture goes, in ems from the pen.
     Rect box;
+
+    /// Whether it holds no picture, as for one that rasterised to nothing. It draws nothing.
+    bool IsBlank() const { return uv == Rect{}; }
 };
 
 /// Packs pictures into the pages of a device and finds them again by key. Once it holds as many pages as its limit, a
@@ -37,22 +41,33 @@ public:
 
     /// Counts the picture's page as used in this frame.
     const AtlasRegion* Find(const Key& key);
-    /// `extent` is how much of the bitmap, from its top left and in pixels, the picture fills.
+    /// `extent` is how much of the bitmap, from its top left and in pixels, the picture fills. An empty bitmap takes no
+    /// space, and its region is blank.
     AtlasRegion& Add(const Key& key, const Bitmap& bitmap, Vec2 extent);
     int PageCount() const { return static_cast<int>(m_LastUse.size()); }
     /// Pictures added since the atlas was made, for telling whether a frame added any.
     int64_t Additions() const { return m_Additions; }
-    /// Adds an empty page for the pictures to come, unless a page is still empty or the limit has been reached. A
-    /// device may take several milliseconds to add a page, which is better spent in a frame with time to spare than in
-    /// the frame whose picture needs it.
+    /// Adds an empty page for the pictures to come, unless a page is still empty or set aside, or the limit has been
+    /// reached. A device may take several milliseconds to add a page, which is better spent in a frame with time to
+    /// spare than in the frame whose picture needs it.
     void AddPageAhead();
     /// No limit at first.
     void LimitPages(int pages) { m_PageLimit = pages; }
     /// Ends what counts as the current frame.
     void EndFrame() { ++m_Frame; }
     int64_t Frame() const { return m_Frame; }
-    /// Forgets every picture, and keeps the pages for the next ones, as when the screen that showed them has gone.
-    void ForgetPictures();
+    /// Says of a picture, by its key and its pixels (its gutter left out), whether it is worth keeping for the next
+    /// screen.
+    using Keeps = std::function<bool(const Key& key, int pixels)>;
+
+    /// Begins the first frame of another screen, once the last frame has ended. Every picture is forgotten, and the
+    /// pages keep their place for the next ones, but for what the last frame drew and `keeps` holds: that stays where
+    /// it is, since this frame may draw it again, as a curtain that closed over the last screen. The pages that hold
+    /// it are not emptied in this frame, and are set aside: they take new pictures only once no other page has room,
+    /// so that the new screen's pictures lie together and take few draw calls. One page at least is not set aside.
+    void BeginScreen(const Keeps& keeps);
+    /// Ends the first frame of a screen: what was kept and this frame did not draw is forgotten too.
+    void EndScreensFirstFrame();
     void Clear();
 
 private:
@@ -65,19 +80,37 @@ private:
         int height;
     };
 
+    /// A picture that the atlas holds.
+    struct Held {
+        AtlasRegion region;
+        /// Its gutter included; nothing for a blank one.
+        Space space;
+        int64_t lastUse = 0;
+    };
+
     void AddPage();
     bool HasEmptyPage() const;
     /// Forgets the pictures of the page that has gone unused the longest, if the current frame has not used it.
     bool EmptyLeastUsedPage();
     void AddSpace(int page);
+    /// Makes what the page's pictures leave free into spaces, as wide as they can be.
+    void FreeAround(int page);
+    /// The free rectangles between the pictures of a page, the strip of white at its top among them, in bands across.
+    static std::vector<Space> SpacesBetween(const std::vector<Space>& held);
+    bool IsSetAside(int page) const { return page < std::ssize(m_SetAside) && m_SetAside[page]; }
+    /// Lets the pages that BeginScreen set aside take new pictures, if there are any.
+    bool ReleaseSetAsidePages();
+    void AddFree(const Space& space);
     Space Take(int width, int height);
 
     RenderDevice& m_Device;
-    std::map<Key, AtlasRegion> m_Regions;
+    std::map<Key, Held> m_Regions;
     std::vector<Space> m_Free;
     /// The frame in which each page was last drawn from.
     std::vector<int64_t> m_LastUse;
     int64_t m_Frame = 0;
+    /// For each page, whether it holds what the last screen drew and takes no new picture for now.
+    std::vector<bool> m_SetAside;
     int64_t m_Additions = 0;
     int m_PageLimit = std::numeric_limits<int>::max();
 };

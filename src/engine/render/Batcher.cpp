@@ -119,6 +119,7 @@ void Batcher::DrawUncovered(const Shape& shape, const Rect& area, std::span<cons
 }
 
 void Batcher::DrawPart(const Shape& shape, const Rect& area) {
+    if (shape.region && shape.region->IsBlank()) return;
     const auto corners = std::span(m_Corners).subspan(shape.first, shape.count);
     const Rect bounds = BoundsOf(corners);
     Polygon polygon;

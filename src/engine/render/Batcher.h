@@ -14,7 +14,7 @@ public:
     explicit Batcher(RenderDevice& device) : m_Device(device) {}
 
     /// Adds a triangle, or a parallelogram of one colour, in pixels. Without a region it is plain colour; a region
-    /// must stay until Submit.
+    /// must stay until Submit, and one that is blank then draws nothing.
     void Add(std::span<const Vertex> corners, const Rect& clip, const AtlasRegion* region);
     /// Draws everything that was added, in that order, and gives the number of draw calls.
     int Submit();

@@ -67,7 +67,7 @@ void FramePictures::DrawFirstUnbegun(std::unique_lock<std::mutex>& lock) {
     ++m_Drawing;
     lock.unlock();
     const auto start = std::chrono::steady_clock::now();
-    Bitmap bitmap = picture.draw();
+    Bitmap bitmap = PictureQueue::Drawn(picture.draw);
     const auto took = std::chrono::steady_clock::now() - start;
     lock.lock();
     picture.bitmap = std::move(bitmap);

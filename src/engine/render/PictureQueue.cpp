@@ -4,8 +4,15 @@
 
 #include <algorithm>
 
+#include "engine/core/Log.h"
+
 PictureQueue::PictureQueue(int threads) {
     for (int i = 0; i < threads; ++i) m_Threads.emplace_back([this](const std::stop_token& stop) { Serve(stop); });
+}
+
+PictureQueue::~PictureQueue() {
+    // All at once, so that no thread takes another picture while the first is being waited for.
+    for (std::jthread& thread : m_Threads) thread.request_stop();
 }
 
 void PictureQueue::Ask(const Atlas::Key& key, Draw draw, Vec2 extent) {
@@ -47,15 +54,26 @@ void PictureQueue::Clear() {
 void PictureQueue::Serve(const std::stop_token& stop) {
     SDL_SetThreadPriority(SDL_THREAD_PRIORITY_LOW);  // the frames come first
     std::unique_lock lock(m_Mutex);
-    while (m_Waiting.wait(lock, stop, [this] { return !m_Work.empty(); })) {
+    while (m_Waiting.wait(lock, stop, [this] { return !m_Work.empty(); }) && !stop.stop_requested()) {
         const auto latest =
             std::ranges::max_element(m_Work, {}, [this](const Work& work) { return m_Open.at(work.key); });
         Work work = std::move(*latest);
         m_Work.erase(latest);
         const int generation = m_Generation;
         lock.unlock();
-        Bitmap bitmap = work.draw();
+        Bitmap bitmap = Drawn(work.draw);
         lock.lock();
         if (generation == m_Generation) m_Ready.push_back({work.key, std::move(bitmap), work.extent});
     }
+}
+
+Bitmap PictureQueue::Drawn(const Draw& draw) {
+    try {
+        return draw();
+    } catch (const std::exception& error) {
+        Log::Fault("a picture could not be rasterised: {}", error.what());
+    } catch (...) {
+        Log::Fault("a picture could not be rasterised");
+    }
+    return {};
 }

@@ -16,6 +16,9 @@ class PictureQueue {
 public:
     /// Draws a picture; it runs on another thread, so it must touch nothing that the main thread changes.
     using Draw = std::function<Bitmap()>;
+    /// What `draw` gives, on any thread. One that throws is logged as a fault, and gives an empty picture, which the
+    /// atlas shows as nothing.
+    static Bitmap Drawn(const Draw& draw);
 
     struct Picture {
         Atlas::Key key;
@@ -26,7 +29,7 @@ public:
 
     explicit PictureQueue(int threads);
     /// Waits for the pictures in hand, and drops the others.
-    ~PictureQueue() = default;
+    ~PictureQueue();
     PictureQueue(const PictureQueue&) = delete;
     PictureQueue& operator=(const PictureQueue&) = delete;
 

@@ -62,6 +62,10 @@ GlyphSize SizeOf(float shownPixels, float outline) {
     return {pixels, std::min(Truncate(outline * pixels * 2 + 0.5f), pixels)};
 }
 
+/// A glyph, or a picture so small that a frame always rasterises it in full, is sharp in the frame that draws it
+/// again; anything else that a new scene draws again would have a stand-in until it is ready.
+bool IsWorthKeeping(const Atlas::Key& key, int pixels) { return !(key.first & kGlyphKey) && pixels > kFewPixels; }
+
 void MakeGrey(Bitmap& bitmap) {
     for (size_t i = 0; i < bitmap.pixels.size(); i += 4) {
         uint8_t* pixel = &bitmap.pixels[i];
@@ -87,7 +91,7 @@ Renderer::Renderer(RenderDevice& device, bool streams) : m_Atlas(device), m_Batc
 void Renderer::SetViewport(const Rect& viewport) {
     if (m_IsAtlasLimited && viewport.Size() != m_Viewport.Size()) {
         m_Atlas.Clear();
-        m_Prepared.clear();
+        PrepareAgain();
         if (m_Pictures) m_Pictures->Clear();
         m_Atlas.LimitPages(std::numeric_limits<int>::max());
         m_IsAtlasLimited = false;
@@ -102,7 +106,7 @@ void Renderer::DrawScene() {
     AddReadyPictures();
     m_Atlas.EndFrame();
     if (Scenes::ActiveName() != std::exchange(m_SceneName, Scenes::ActiveName())) {
-        m_Atlas.ForgetPictures();
+        m_Atlas.BeginScreen(IsWorthKeeping);
         std::erase_if(m_Prepared, [this](const auto& entry) { return entry.second.frame < m_SceneStart; });
         m_SceneStart = m_Atlas.Frame();
     }
@@ -128,6 +132,7 @@ void Renderer::DrawScene() {
     Warm();
     if (m_FramePictures) m_FramePictures->Place(m_Atlas);
     m_DrawCalls = m_Batcher.Submit();
+    if (m_Atlas.Frame() == m_SceneStart) m_Atlas.EndScreensFirstFrame();
     if (!std::exchange(m_IsAtlasLimited, true)) m_Atlas.LimitPages(m_Atlas.PageCount() + kSparePages);
     const int64_t additions = m_Atlas.Additions();
     if (std::exchange(m_Additions, additions) != additions) m_LastAddition = Time::UnscaledSinceStart();
@@ -231,7 +236,7 @@ void Renderer::Warm(const Warming::Picture& picture) {
     const Atlas::Key key = KeyOf(sprite, level, picture.grey);
     if (m_Atlas.Find(key) || m_Prepared.contains(key)) return;
     const float scale = ScaleOf(sprite, level);
-    m_Prepared[key] = {Draw(sprite, scale, picture.grey), sprite.Size() * scale, {}, m_Atlas.Frame()};
+    m_Prepared[key] = {Draw(sprite, scale, picture.grey), sprite.Size() * scale, {}, m_Atlas.Frame(), picture};
 }
 
 void Renderer::Warm(const Warming::Glyphs& glyphs) {
@@ -241,8 +246,21 @@ void Renderer::Warm(const Warming::Glyphs& glyphs) {
         const Atlas::Key key = size.KeyOf(glyph);
         if (m_Atlas.Find(key) || m_Prepared.contains(key)) continue;
         Fonts::Picture picture = Fonts::Rasterize(glyph, size.pixels, size.outlineHalfPixels / 2.0f);
-        m_Prepared[key] = {std::move(picture.bitmap), picture.box.Size() * size.pixels, picture.box, m_Atlas.Frame()};
+        m_Prepared[key] = {std::move(picture.bitmap), picture.box.Size() * size.pixels, picture.box, m_Atlas.Frame(),
+                           glyphs};
     }
+}
+
+void Renderer::PrepareAgain() {
+    std::vector<const Prepared*> prepared;
+    for (const auto& [key, each] : m_Prepared) prepared.push_back(&each);
+    std::ranges::stable_sort(prepared, {}, &Prepared::frame);
+    std::vector<Warming::Item> items;
+    for (const Prepared* each : prepared) {
+        if (std::ranges::find(items, each->item) == items.end()) items.push_back(each->item);
+    }
+    m_Prepared.clear();
+    Warming::PrepareAgain(std::move(items));
 }
 
 void Renderer::AddReadyPictures() {

@@ -29,10 +29,13 @@ public:
     /// after a second in which no picture was added.
     explicit Renderer(RenderDevice& device, bool streams = false);
 
-    /// The pixels, counted from the top left, that show the 1080 x 1920 screen.
+    /// The pixels, counted from the top left, that show the 1080 x 1920 screen. Once a frame has been drawn, a new size
+    /// starts the atlas afresh, and what was prepared is prepared again at that size.
     void SetViewport(const Rect& viewport);
     /// After a change of scene the atlas forgets the pictures of the last one, which would scatter the new one's over
-    /// more pages, and so more draw calls; of what was prepared, only what the last one prepared is kept.
+    /// more pages, and so more draw calls, but not those that the new one's first frame draws again, such as a
+    /// curtain that closed over the last one: no picture drawn in full in one frame stands in in the next. Of what was
+    /// prepared, only what the last one prepared is kept.
     void DrawScene();
     /// In the last frame.
     int DrawCalls() const { return m_DrawCalls; }
@@ -58,6 +61,8 @@ private:
         Rect box;
         /// The atlas's frame.
         int64_t frame = 0;
+        /// What it was prepared for.
+        Warming::Item item;
     };
 
     /// The atlas's picture, a prepared one that is added to the atlas now, or one that this frame rasterises.
@@ -69,6 +74,8 @@ private:
     const AtlasRegion* StandIn(const Sprite& sprite, int level, bool grey);
     float ScaleOf(const Sprite& sprite, int level) const;
     float PixelsOf(const Sprite& sprite, int level) const;
+    /// Hands what was prepared back to Warming, ahead of what waits there, for another size.
+    void PrepareAgain();
     void AddReadyPictures();
     /// Prepares what Warming holds, for as long as the frame has time to spare.
     void Warm();

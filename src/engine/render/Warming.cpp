@@ -1,6 +1,7 @@
 #include "engine/render/Warming.h"
 
 #include <deque>
+#include <iterator>
 
 #include "engine/core/StaticReset.h"
 
@@ -33,6 +34,10 @@ std::optional<Item> Take() {
     Item item = std::move(waiting.front());
     waiting.pop_front();
     return item;
+}
+
+void PrepareAgain(std::vector<Item> items) {
+    waiting.insert(waiting.begin(), std::make_move_iterator(items.begin()), std::make_move_iterator(items.end()));
 }
 
 bool IsRecording() { return recorded.has_value(); }

@@ -48,6 +48,8 @@ std::vector<Item> TakeRecorded();
 
 /// The next item to prepare.
 std::optional<Item> Take();
+/// Items taken that are to be prepared again, as at another size, ahead of whatever waits.
+void PrepareAgain(std::vector<Item> items);
 bool IsRecording();
 void Note(Item item);
 
