@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <map>
+#include <random>
 #include <vector>
 
 #include "engine/render/Atlas.h"
@@ -235,6 +237,98 @@ TEST(Atlas, PutsANewScreensPictureOnTheFirstPageWithRoomThatIsNotSetAside) {
         EXPECT_EQ(atlas.Find(Picture(number))->page, 1) << number;
     }
     EXPECT_EQ(device.pages, 3);
+}
+
+// Across many screens, frames, pages emptied at the limit and pages added ahead, no two pictures that the atlas still
+// finds share a pixel, and none reaches outside its page or into the white at its top.
+struct PlacingDevice : RenderDevice {
+    void AddPage() override { ++pages; }
+    void RemovePages() override { pages = 0; }
+    void Upload(int page, int x, int y, const Bitmap& bitmap) override {
+        last = {page, x, y, bitmap.width, bitmap.height};
+    }
+    void DrawTriangles(int, std::span<const DeviceVertex>) override {}
+    struct Placed {
+        int page, x, y, width, height;
+    };
+    int pages = 0;
+    Placed last{};
+};
+
+TEST(Atlas, KeepsEveryPictureItFindsWholeAcrossScreensAndFullPages) {
+    for (uint32_t seed = 1; seed <= 12; ++seed) {
+        std::mt19937 random(seed);
+        PlacingDevice device;
+        Atlas atlas(device);
+        atlas.LimitPages(2 + int(seed % 3));
+        std::map<uint64_t, PlacingDevice::Placed> placed;
+        uint64_t next = 0;
+        const auto side = [&] {
+            const int roll = int(random() % 10);
+            if (roll == 0) return 600 + int(random() % 1400);
+            if (roll < 4) return 100 + int(random() % 400);
+            return 4 + int(random() % 96);
+        };
+        const auto check = [&](int step) {
+            Atlas copy = atlas;
+            std::vector<PlacingDevice::Placed> live;
+            for (const auto& [number, where] : placed) {
+                const AtlasRegion* region = copy.Find(Picture(number));
+                if (!region || region->IsBlank()) continue;
+                ASSERT_EQ(region->page, where.page) << "seed " << seed << " step " << step;
+                ASSERT_GE(where.x, 0);
+                ASSERT_GE(where.y, 4) << "seed " << seed << " step " << step;
+                ASSERT_LE(where.x + where.width, RenderDevice::kPageSize) << "seed " << seed << " step " << step;
+                ASSERT_LE(where.y + where.height, RenderDevice::kPageSize) << "seed " << seed << " step " << step;
+                for (const auto& other : live) {
+                    const bool overlap = other.page == where.page && other.x < where.x + where.width &&
+                                         where.x < other.x + other.width && other.y < where.y + where.height &&
+                                         where.y < other.y + other.height;
+                    ASSERT_FALSE(overlap) << "seed " << seed << " step " << step << " picture " << number;
+                }
+                live.push_back(where);
+            }
+        };
+        std::vector<uint64_t> shown;
+        bool firstFrame = false;
+        for (int step = 0; step < 300; ++step) {
+            // A frame: draws some of what it drew, adds some new pictures.
+            std::vector<uint64_t> drawn;
+            for (const uint64_t number : shown) {
+                if (random() % 4 != 0 && atlas.Find(Picture(number))) drawn.push_back(number);
+            }
+            const int adds = int(random() % 6);
+            for (int i = 0; i < adds; ++i) {
+                const int width = side();
+                const int height = random() % 3 == 0 ? side() : width;
+                const uint64_t number = next++;
+                if (random() % 20 == 0) {
+                    atlas.Add(Picture(number), {}, {float(width), float(height)});
+                } else {
+                    atlas.Add(Picture(number), {width, height, std::vector<uint8_t>(size_t(width) * height * 4, 255)},
+                              {float(width), float(height)});
+                    placed[number] = device.last;
+                }
+                drawn.push_back(number);
+                check(step);
+                if (HasFatalFailure()) return;
+            }
+            if (firstFrame) atlas.EndScreensFirstFrame();
+            firstFrame = false;
+            check(step);
+            if (HasFatalFailure()) return;
+            if (random() % 3 == 0) atlas.AddPageAhead();
+            shown = drawn;
+            atlas.EndFrame();
+            if (random() % 5 == 0) {
+                const int least = int(random() % 3000);
+                atlas.BeginScreen([least](const Atlas::Key&, int pixels) { return pixels > least; });
+                firstFrame = true;
+                check(step);
+                if (HasFatalFailure()) return;
+            }
+        }
+    }
 }
 
 }  // namespace
