@@ -70,14 +70,18 @@ TEST(Buffs, LargeFactorsDoNotOverflow) {
     EXPECT_EQ(Factor("ShopProfit", 7), 3'001'000'000);
 }
 
+// The video buff boosts every world's shops; an item's buff, only the main world's.
 TEST(Buffs, EachWorldsFactorsFollowTheSharedTimers) {
     HeadlessGame game;
     Give("ADSBuffProfit", 3, -1, 600);
     Give("PropsDiscount", 50, 1, 600);
     game.GoToWorld(1);
     EXPECT_EQ(Factor("ADSBuffProfit", 5), 3'000'000);
-    EXPECT_EQ(Factor("PropsDiscount", 1), 500'000);
+    EXPECT_EQ(Factor("PropsDiscount", 1), 1'000'000);
     EXPECT_EQ(TimeLeft("ADSBuffProfit", 9), TimeLeft("ADSBuffProfit", 0));
+    game.GoToWorld(0);
+    EXPECT_EQ(Factor("PropsDiscount", 1), 500'000);
+    game.GoToWorld(1);
 
     MapRoot::Instance()->ReduceAllBuffTime(600, 600);
     game.GoToWorld(0);
