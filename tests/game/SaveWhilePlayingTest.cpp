@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "engine/storage/Preferences.h"
+#include "events/promotions/UIActivityItem.h"
 #include "framework/events/CEventMonitor.h"
 #include "game/controller/GameController.h"
 #include "platform/sdk/SDKSupervisorDemo.h"
@@ -82,6 +83,8 @@ TEST(SaveWhilePlaying, APurchaseIsKeptAtTheFirstQuietMoment) {
         std::function<bool()> kept;
         /// A level of the lowest shop on screen is bought before.
         bool andALevel = false;
+        /// What the offer needs to be on offer, kept by the save before.
+        std::function<void()> offered = [] {};
     };
     const auto buyDiamonds = [&game] {
         Game().OpenDiamondShopPanel();
@@ -100,6 +103,21 @@ TEST(SaveWhilePlaying, APurchaseIsKeptAtTheFirstQuietMoment) {
         game.Wait(0.5f);
         game.Tap("BackGroup/btn_Buy");
     };
+    const auto buyBuilding = [&game] {
+        Game().OpenDiamondShopPanel();
+        game.Wait(0.5f);
+        UIActivityItem::ClickPage3();
+    };
+    const auto buySeniorLines = [&game] {
+        Game().OpenPurchaseLinePanel(0);
+        game.Wait(0.5f);
+        game.Tap("BG/DollarButton");
+    };
+    // Their flag belongs to the festival's state, which a start loads only on the way there.
+    const auto seniorLinesKept = [&game] {
+        if (GameDataUtils.CurrentWorld != 2) game.GoToWorld(2);
+        return GameDataUtils.isPurchaseSeniorProductionLine;
+    };
     const int pinch = GameDataUtils.DiamondShopInfoList[0].GetDiamondNum;
     const auto diamondsAlone = [] { return true; };
     const std::vector<Case> cases{
@@ -108,10 +126,14 @@ TEST(SaveWhilePlaying, APurchaseIsKeptAtTheFirstQuietMoment) {
         {"the main world's pack", 0, buyPack(10001), 60, [] { return GameDataUtils.isBuyGift == 2; }},
         {"a festival's pack", 2, buyPack(30001), {}, [] { return GameDataUtils.isBuyGiftActivity == 2; }},
         {"the pass", 0, buyPass, 0, [] { return GameDataUtils.userBattlePass.isUnlockAdvanced; }},
+        {"the gift of a building", 0, buyBuilding, 300, [] { return GameDataUtils.IsBuyNewTower; }},
+        {"a festival's upper lines", 2, buySeniorLines, 0, seniorLinesKept, false,
+         [] { GameDataUtils.isPurchaseSeniorProductionLine = false; }},
     };
     for (const Case& purchase : cases) {
         SCOPED_TRACE(purchase.name);
         if (GameDataUtils.CurrentWorld != purchase.world) game.GoToWorld(purchase.world);
+        purchase.offered();
         game.Away(1);  // which saves, and starts the minute again
         game.RunToHome();
         while (game.Top() != "UI_MenuNavigation") Game().CloseCurrentPanelNotAnim();
