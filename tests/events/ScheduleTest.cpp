@@ -1,3 +1,4 @@
+#include "engine/core/Json.h"
 #include "engine/storage/Preferences.h"
 #include "framework/loop/TimeHelper.h"
 #include "support/EventGame.h"
@@ -271,6 +272,30 @@ TEST_P(ClockPutRightInTheCooldown, KeepsWhatIsLeftOfIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Events, ClockPutRightInTheCooldown, testing::Values(false, true));
+
+// A save from a version that stamped only the device's clock, written on the clock that was ahead.
+class ClockPutRightOverAnOlderSave : public testing::TestWithParam<bool> {};
+
+TEST_P(ClockPutRightOverAnOlderSave, KeepsWhatTheEventHadSeen) {
+    const bool firstEvent = GetParam();
+    EventGame game;
+    if (!firstEvent) ASSERT_NO_FATAL_FAILURE(StartNextEventAhead(game, 5 * kDay));
+    game.Away(kDay);
+    game.CloseDownTo(EventGame::kHome);
+    const int64_t left = Schedule().ActivityRemainTime();
+    const int ended = GameDataUtils.currentEnterActivityCount;
+    game.GetEngine().Quit();
+    std::optional<JsonObject> record = JsonObject::Parse(Preferences::GetString("ActivityData"));
+    ASSERT_TRUE(record && record->Remove("ExitScheduleTime"));
+    Preferences::SetString("ActivityData", record->Dump());
+
+    game.RestartAfterCrash(-5.0 * kDay);
+    EXPECT_TRUE(Schedule().isInActivity);
+    EXPECT_NEAR(Schedule().ActivityRemainTime(), left, 5);
+    EXPECT_EQ(GameDataUtils.currentEnterActivityCount, ended);
+}
+
+INSTANTIATE_TEST_SUITE_P(Events, ClockPutRightOverAnOlderSave, testing::Values(false, true));
 
 // As when summer time ends.
 TEST(EventSchedule, ALocalClockThatGoesBackAnHourKeepsTheEndOfTheEvent) {
