@@ -132,6 +132,8 @@ enum class PutRight {
     kWhileAway,
     /// The game runs on for a minute, in which it saves, and is then killed.
     kWhilePlayingThenKilled,
+    /// As above, and started again a day later.
+    kWhilePlayingThenKilledForADay,
     kWhilePlayingThenAway,
 };
 
@@ -148,7 +150,7 @@ constexpr int kEventWorld = -1;
 
 void PrintTo(const ClockPutRight& c, std::ostream* out) {
     constexpr const char* kHow[] = {"while closed", "while away", "while playing, then killed",
-                                    "while playing, then away"};
+                                    "while playing, then killed for a day", "while playing, then away"};
     *out << c.ahead << " s ahead, world " << c.world << ", put right " << kHow[static_cast<int>(c.how)]
          << (c.firstEvent ? ", first event" : "");
 }
@@ -171,6 +173,7 @@ int64_t PutClockRight(EventGame& game, int64_t ahead, PutRight how) {
         case PutRight::kWhileClosed: game.Restart(back); break;
         case PutRight::kWhileAway: TurnClock(game, -ahead); break;
         case PutRight::kWhilePlayingThenKilled:
+        case PutRight::kWhilePlayingThenKilledForADay:
         case PutRight::kWhilePlayingThenAway: {
             game.CloseDownTo(EventGame::kHome);
             Game().CollectOfflineMoney();  // as the dialog's button does, or the minute's save waits for it
@@ -179,7 +182,14 @@ int64_t PutClockRight(EventGame& game, int64_t ahead, PutRight how) {
             EXPECT_TRUE(game.WaitFor([&] { return GameDataUtils.ExitGameTime != lastSave; }, 61))
                 << "the minute's save";
             left = Schedule().ActivityRemainTime();
-            how == PutRight::kWhilePlayingThenKilled ? game.RestartAfterCrash() : game.Away(0);
+            if (how == PutRight::kWhilePlayingThenAway) {
+                game.Away(0);
+            } else {
+                // The clock that is right now measures the time since that save.
+                const int64_t absence = how == PutRight::kWhilePlayingThenKilledForADay ? kDay : 0;
+                game.RestartAfterCrash(static_cast<double>(absence));
+                left -= absence;
+            }
             break;
         }
     }
@@ -240,10 +250,12 @@ INSTANTIATE_TEST_SUITE_P(Worlds, ClockSetAhead,
                                          ClockPutRight{5 * kDay, 0, PutRight::kWhilePlayingThenKilled},
                                          ClockPutRight{5 * kDay, kEventWorld, PutRight::kWhilePlayingThenAway},
                                          ClockPutRight{3 * kHour, 1, PutRight::kWhilePlayingThenKilled},
+                                         ClockPutRight{5 * kDay, 0, PutRight::kWhilePlayingThenKilledForADay},
                                          ClockPutRight{10 * kDay, 0, PutRight::kWhileClosed, true},
                                          ClockPutRight{730 * kDay, kEventWorld, PutRight::kWhileAway, true},
                                          ClockPutRight{3 * kHour, 1, PutRight::kWhileClosed, true},
                                          ClockPutRight{5 * kDay, kEventWorld, PutRight::kWhilePlayingThenKilled, true},
+                                         ClockPutRight{5 * kDay, 1, PutRight::kWhilePlayingThenKilledForADay, true},
                                          ClockPutRight{5 * kDay, 1, PutRight::kWhilePlayingThenAway, true}));
 
 // The first event's special cooldown, or a regular one.

@@ -125,7 +125,7 @@ void ActivityController::JudgeOfflineTime() {
 void ActivityController::BringBackFromAhead() {
     GameState& state = GameDataUtils;
     const int64_t now = Now();
-    const int64_t seenAt = m_LastCheck ? ScheduleNow() : state.ExitScheduleTime;
+    const int64_t seenAt = m_LastCheck ? ScheduleNow() : ScheduleNowAfterLastSave(now);
     const auto bringBack = [&](int64_t& anchor) {
         if (anchor <= now + kLocalClockStepBack) return false;
         anchor = now - std::max<int64_t>(seenAt - anchor, 0);
@@ -138,6 +138,13 @@ void ActivityController::BringBackFromAhead() {
         Preferences::SetString(kStartTimeKey, TimeHelper::GetTime(startTime).ToString(kStartTimeFormat));
     }
     m_LastCheck = Check{now, Clock::Monotonic()};
+}
+
+// A clock that was put right before the last save has measured the time since it, and that time passed for the event
+// as on any clock. One that was still ahead at that save reads a time before it now, and the time away cannot be told.
+int64_t ActivityController::ScheduleNowAfterLastSave(int64_t now) {
+    const GameState& state = GameDataUtils;
+    return state.ExitScheduleTime + std::max<int64_t>(now - state.ExitGameTime, 0);
 }
 
 int64_t ActivityController::ScheduleNow() const {

@@ -101,6 +101,9 @@ private:
     /// right again. This brings every anchor back, in either mode, and runs the schedule by the clock as it is from
     /// then on.
     void BringBackFromAhead();
+    /// ScheduleNow in a run that has not yet checked the schedule: the stamp of the last save, run on by the time since
+    /// that save on the device's clock, when that clock does not read a time before it.
+    static int64_t ScheduleNowAfterLastSave(int64_t now);
 
     void UpdateTimeFirstPlay();
     void TimekeepingFirstPlay();
