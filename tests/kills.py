@@ -5,7 +5,8 @@ The game is asked to quit, which saves. Every other time it is killed as soon as
 killed after a delay that grows when the old save is found and shrinks when the new one is.
 
 Besides, a game that keeps its focus is left to play for more than a minute and killed without a word: the play up to
-its last minute must survive.
+its last minute must survive. And a game in which the player has just bought diamonds is killed a moment later: the
+purchase must survive.
 """
 
 import argparse
@@ -34,6 +35,10 @@ START_SECONDS = 120
 SAVE_SECONDS = 60
 # For the start-up, a frame and the clock's whole seconds.
 SLACK_SECONDS = 5
+# The first offer of the diamond shop is bought and its panels closed; then a moment of play, and the kill.
+PURCHASE = ("home\ntap DiamondShopButon\nwait 1\ntap btnBuy\nwait 1\ntext UI_GetDiamondPanel\ntap OKButton\nwait 1\n"
+            "tap btnClosePanel\nwait 2\ntop\n")
+HOME = "UI_MenuNavigation"
 
 
 class Failure(Exception):
@@ -156,6 +161,35 @@ def run_unwarned_kill(build, seconds):
         return age
 
 
+def run_purchase_kill(build):
+    """Buys diamonds in the headless game, kills it without a word two seconds later, and gives how many were kept."""
+    with tempfile.TemporaryDirectory() as folder:
+        data = pathlib.Path(folder) / "data"
+        fill_quietly(build, data, 1)
+        before = int(stored(data)["m_CurrentDiamondNum"])
+        now = datetime.datetime.now(datetime.timezone.utc)
+        process = subprocess.Popen([build / "drive", "--data", data, "--now", f"{now:%Y-%m-%dT%H:%M:%SZ}"],
+                                   env=ENVIRONMENT, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                                   stderr=subprocess.DEVNULL, text=True)
+        said = []
+        try:
+            process.stdin.write(PURCHASE)
+            process.stdin.flush()
+            # The input stays open, so that the game waits for more rather than quitting.
+            while (line := process.stdout.readline()) and line.strip() != HOME:
+                said.append(line.strip())
+        finally:
+            process.kill()
+            process.wait()
+        if line.strip() != HOME or not said:
+            raise Failure(f"the purchase did not end on the home screen: {said}")
+        bought = int(said[-1].split(" | ")[1])
+        kept = int(stored(data)["m_CurrentDiamondNum"]) - before
+        if kept != bought:
+            raise Failure(f"a kill two seconds after a purchase of {bought} diamonds kept {kept}")
+        return bought
+
+
 def run_kills(build, count):
     """Gives, for each kill, whether the new save was found."""
     with tempfile.TemporaryDirectory() as folder:
@@ -185,15 +219,18 @@ def main():
 
     shares = [len(range(job, options.kills, options.jobs)) for job in range(options.jobs)]
     try:
-        with concurrent.futures.ThreadPoolExecutor(options.jobs + 1) as pool:
+        with concurrent.futures.ThreadPoolExecutor(options.jobs + 2) as pool:
             unwarned = pool.submit(run_unwarned_kill, build, options.play) if options.play else None
+            purchase = pool.submit(run_purchase_kill, build)
             outcomes = sum(pool.map(lambda count: run_kills(build, count), shares), [])
             age = unwarned.result() if unwarned else None
+            bought = purchase.result()
     except Failure as failure:
         sys.exit(f"kills: {failure}")
     print(f"kills: {len(outcomes)} passed; {outcomes.count(False)} left the old save and {outcomes.count(True)} the new")
     if age is not None:
         print(f"kills: {options.play} s of play with the focus, then a kill, lost the last {age} s")
+    print(f"kills: a purchase of {bought} diamonds, then a kill two seconds later, kept them")
 
 
 if __name__ == "__main__":

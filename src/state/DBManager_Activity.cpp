@@ -63,6 +63,12 @@ void ActivityForm(Fields& fields, GameState& state) {
     fields("isActivityOver", state.isActivityOver);
     fields("ActivityCount", state.ActivityCount, kCount);
     fields("ExitGameTime", state.ExitGameTime);
+    // A save from before the schedule kept a clock of its own stamped only the device's.
+    if (fields.Has("ExitScheduleTime")) {
+        fields("ExitScheduleTime", state.ExitScheduleTime);
+    } else {
+        state.ExitScheduleTime = state.ExitGameTime;
+    }
     fields("IsInActivityWhenExit", state.IsInActivityWhenExit);
     RivalsAndMissionsForm(fields, state);
 }
@@ -143,6 +149,7 @@ void DBManager::LoadActivityData() {
 
 void DBManager::SaveActivityData(JsonObject& out) {
     GameDataUtils.ExitGameTime = TimeHelper::ConvertDateTimeInt(Clock::Now());
+    GameDataUtils.ExitScheduleTime = ActivityController::Instance().ScheduleNow();
     GameDataUtils.IsInActivityWhenExit = ActivityController::Instance().isInActivity;
     SaveActivityScore(out);
     out.Set(kActivityKey, WriteRecord(GameDataUtils, ActivityForm).Dump());

@@ -418,6 +418,9 @@ public:
     int64_t specialCDStartTime = 0;
     /// The time of the last save, and whether an event was running then.
     int64_t ExitGameTime = 0;
+    /// The same on the clock that the schedule was set by (ActivityController::ScheduleNow). It differs once the
+    /// device's clock has been turned while the game ran.
+    int64_t ExitScheduleTime = 0;
     bool IsInActivityWhenExit = false;
     /// The rivals by id, and the player among them. -1 is no score, and no reward to collect.
     OrderedMap<int, std::string> rankAINameDIC;

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "engine/storage/Preferences.h"
+#include "events/promotions/UIActivityItem.h"
 #include "framework/events/CEventMonitor.h"
 #include "game/controller/GameController.h"
 #include "platform/sdk/SDKSupervisorDemo.h"
+#include "social/shop/UI_CommonPack_Mono.h"
 #include "state/GameDataUtils.h"
 #include "support/HeadlessGame.h"
 #include "support/ShopHelpers.h"
@@ -13,7 +17,8 @@ namespace {
 
 constexpr int kHour = 3600;
 
-std::string StoredMark() { return Preferences::GetString("GatherImdex0"); }
+/// The current world's.
+std::string StoredMark() { return Preferences::GetString("GatherImdex" + std::to_string(GameDataUtils.CurrentWorld)); }
 
 /// Whether the game saves within `seconds` of play.
 bool SavesWithin(HeadlessGame& game, float seconds) {
@@ -62,6 +67,105 @@ TEST(SaveWhilePlaying, AKillLosesNoMoreThanTheLastMinute) {
     const double secondsPaid =
         (GameDataUtils.m_CurrentMoney - before).ToDouble() * line.OutTime / line.Price.ToDouble();
     EXPECT_NEAR(secondsPaid, kHour + sinceSave, 3) << "the time since the save, and not since the start";
+}
+
+// Goods that the player paid for do not wait for the minute, in any world; the save still waits for the home screen,
+// so that the pop-ups that show them are neither lost nor shown twice.
+TEST(SaveWhilePlaying, APurchaseIsKeptAtTheFirstQuietMoment) {
+    HeadlessGame game{{.save = "late"}};
+    struct Case {
+        const char* name;
+        int world;
+        std::function<void()> buy;
+        /// The diamonds that it gives, if it gives a known number.
+        std::optional<int> diamonds;
+        /// What else it gives, or the offer's state, as it is after the purchase.
+        std::function<bool()> kept;
+        /// A level of the lowest shop on screen is bought before.
+        bool andALevel = false;
+        /// What the offer needs to be on offer, kept by the save before.
+        std::function<void()> offered = [] {};
+    };
+    const auto buyDiamonds = [&game] {
+        Game().OpenDiamondShopPanel();
+        game.Wait(0.5f);
+        game.Tap("btnBuy");
+    };
+    const auto buyPack = [&game](int pack) {
+        return [&game, pack] {
+            Game().OpenUICommonPack_Mono(pack);
+            game.Wait(0.5f);
+            Game().UICommonPack_Mono->OnBtnBuyClick();
+        };
+    };
+    const auto buyPass = [&game] {
+        Game().OpenBattlePassPayPanel();
+        game.Wait(0.5f);
+        game.Tap("BackGroup/btn_Buy");
+    };
+    const auto buyBuilding = [&game] {
+        Game().OpenDiamondShopPanel();
+        game.Wait(0.5f);
+        UIActivityItem::ClickPage3();
+    };
+    const auto buySeniorLines = [&game] {
+        Game().OpenPurchaseLinePanel(0);
+        game.Wait(0.5f);
+        game.Tap("BG/DollarButton");
+    };
+    // Their flag belongs to the festival's state, which a start loads only on the way there.
+    const auto seniorLinesKept = [&game] {
+        if (GameDataUtils.CurrentWorld != 2) game.GoToWorld(2);
+        return GameDataUtils.isPurchaseSeniorProductionLine;
+    };
+    const int pinch = GameDataUtils.DiamondShopInfoList[0].GetDiamondNum;
+    const auto diamondsAlone = [] { return true; };
+    const std::vector<Case> cases{
+        {"Pinch of Diamonds at home", 0, buyDiamonds, pinch, diamondsAlone, true},
+        {"Pinch of Diamonds in the underground", 1, buyDiamonds, pinch, diamondsAlone},
+        {"the main world's pack", 0, buyPack(10001), 60, [] { return GameDataUtils.isBuyGift == 2; }},
+        {"a festival's pack", 2, buyPack(30001), {}, [] { return GameDataUtils.isBuyGiftActivity == 2; }},
+        {"the pass", 0, buyPass, 0, [] { return GameDataUtils.userBattlePass.isUnlockAdvanced; }},
+        {"the gift of a building", 0, buyBuilding, 300, [] { return GameDataUtils.IsBuyNewTower; }},
+        {"a festival's upper lines", 2, buySeniorLines, 0, seniorLinesKept, false,
+         [] { GameDataUtils.isPurchaseSeniorProductionLine = false; }},
+    };
+    for (const Case& purchase : cases) {
+        SCOPED_TRACE(purchase.name);
+        if (GameDataUtils.CurrentWorld != purchase.world) game.GoToWorld(purchase.world);
+        purchase.offered();
+        game.Away(1);  // which saves, and starts the minute again
+        game.RunToHome();
+        while (game.Top() != "UI_MenuNavigation") Game().CloseCurrentPanelNotAnim();
+        int shown = 0;
+        int level = 0;
+        if (purchase.andALevel) {
+            while (!game.Visible(fmt::format("Line{}/Floor/LevelUpButton", shown))) ASSERT_LT(++shown, kLineCount);
+            ProductionData& line = GameDataUtils.m_ProductionData[shown];
+            GameDataUtils.m_CurrentMoney = line.Cost * 2;
+            level = line.Level + line.TargetLevel;
+            game.Tap(fmt::format("Line{}/Floor/LevelUpButton", shown));
+            ASSERT_EQ(line.Level, level);
+        }
+        const int diamonds = GameDataUtils.m_CurrentDiamondNum;
+        const std::string mark = StoredMark();
+
+        purchase.buy();
+        game.Wait(5);
+        const int paid = GameDataUtils.m_CurrentDiamondNum - diamonds;
+        if (purchase.diamonds) EXPECT_EQ(paid, *purchase.diamonds);
+        ASSERT_TRUE(purchase.kept());
+        if (game.Top() != "UI_MenuNavigation") EXPECT_EQ(StoredMark(), mark) << "not while its panels are open";
+        while (game.Top() != "UI_MenuNavigation") Game().CloseCurrentPanelNotAnim();
+        game.Wait(2);
+        EXPECT_NE(StoredMark(), mark);
+
+        game.RestartAfterCrash(10);
+        while (game.Top() != "UI_MenuNavigation") Game().CloseCurrentPanelNotAnim();
+        EXPECT_EQ(GameDataUtils.m_CurrentDiamondNum, diamonds + paid);
+        EXPECT_TRUE(purchase.kept());
+        if (purchase.andALevel) EXPECT_EQ(GameDataUtils.m_ProductionData[shown].Level, level);
+    }
 }
 
 TEST(SaveWhilePlaying, WaitsUntilNothingIsInFlightOrOnOffer) {

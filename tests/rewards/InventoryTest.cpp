@@ -1,5 +1,9 @@
+#include "engine/ui/Text.h"
 #include "framework/loop/BasicController.h"
 #include "game/controller/GameController.h"
+#include "production/views/row/UIProductionLineItem.h"
+#include "production/views/tower/UIMainFactory.h"
+#include "rewards/equipment/ProductBuffIconItem.h"
 #include "rewards/props/PropInventory.h"
 #include "support/RewardGame.h"
 #include "world/hub/MapRoot.h"
@@ -53,6 +57,72 @@ TEST_F(Inventory, OtherWorldsListOnlyTimeJumpsAndNoWorldAnUnknownProp) {
     game.Wait(0.5f);
     EXPECT_EQ(game.TextOf("PropsListCell/BG/TitleTop"), "24 h time jump");
     EXPECT_EQ(PropInventory::UsableHere().size(), 1u);
+}
+
+/// What line 2 shows and pays in the current world: the captions of its icons, its price, and its item's factor.
+struct FlowerShop {
+    static constexpr int kLine = 2;
+    std::vector<std::string> icons;
+    std::string price;
+    std::string factor;
+
+    static FlowerShop Now() {
+        const auto& row = Game().UIMainFactory->ProductionLineItemList().at(kLine);
+        FlowerShop shop;
+        for (const auto& icon : row->BuffIconListRoot->GetAllInChildren<ProductBuffIconItem>()) {
+            shop.icons.push_back(icon->Find<Text>("txtPowerNum")->GetText());
+        }
+        const BigInteger& factor = GameDataUtils.m_AllMulDic.at("PropsProfit").at(kLine);
+        shop.price = GameDataUtils.m_ProductionData[kLine].Price.ToString();
+        shop.factor = (factor > 1 ? factor : BigInteger(1'000'000)).ToString();
+        return shop;
+    }
+    bool operator==(const FlowerShop&) const = default;
+    friend void PrintTo(const FlowerShop& shop, std::ostream* out) {
+        *out << "icons [";
+        for (const std::string& icon : shop.icons) *out << icon << " ";
+        *out << "], price " << shop.price << ", factor " << shop.factor;
+    }
+};
+
+// Items are used only in the main world, and so act only on its lines, though their time runs in every world.
+TEST_F(Inventory, AnItemUsedAtHomeActsOnlyOnTheMainWorldsLine) {
+    std::vector<FlowerShop> elsewhere;
+    for (const int world : {1, 2}) {
+        game.GoToWorld(world);
+        game.Wait(1.1f);
+        elsewhere.push_back(FlowerShop::Now());
+    }
+    game.GoToWorld(0);
+    const FlowerShop home = FlowerShop::Now();
+    OpenWith({{"Profit3_3", 0}});
+    game.Tap("PropsListCell/BG/Button");
+    Game().CloseCurrentPanelNotAnim();
+    game.Wait(1.1f);
+    const FlowerShop boosted = FlowerShop::Now();
+    ASSERT_EQ(boosted.factor, "3000000");
+    ASSERT_EQ(boosted.icons.size(), home.icons.size() + 1);
+
+    const auto expectOtherWorldsUnmoved = [&](const char* after) {
+        for (const int world : {1, 2}) {
+            game.GoToWorld(world);
+            game.Wait(1.1f);
+            EXPECT_EQ(FlowerShop::Now(), elsewhere[world - 1]) << "world " << world << ", " << after;
+        }
+        game.GoToWorld(0);
+        game.Wait(1.1f);
+    };
+    expectOtherWorldsUnmoved("the item just used");
+    EXPECT_EQ(FlowerShop::Now(), boosted);
+
+    game.GoToWorld(1);
+    game.Restart(60);
+    expectOtherWorldsUnmoved("a restart");
+    EXPECT_EQ(FlowerShop::Now(), boosted);
+
+    game.Away(1800);
+    game.Wait(1.1f);
+    EXPECT_EQ(FlowerShop::Now(), home) << "the item ran out";
 }
 
 TEST_F(Inventory, TheTwoVideoRowsCoolDownSideBySideAndTheDailyLimitHolds) {

@@ -70,14 +70,18 @@ TEST(Buffs, LargeFactorsDoNotOverflow) {
     EXPECT_EQ(Factor("ShopProfit", 7), 3'001'000'000);
 }
 
+// The video buff boosts every world's shops; an item's buff, only the main world's.
 TEST(Buffs, EachWorldsFactorsFollowTheSharedTimers) {
     HeadlessGame game;
     Give("ADSBuffProfit", 3, -1, 600);
     Give("PropsDiscount", 50, 1, 600);
     game.GoToWorld(1);
     EXPECT_EQ(Factor("ADSBuffProfit", 5), 3'000'000);
-    EXPECT_EQ(Factor("PropsDiscount", 1), 500'000);
+    EXPECT_EQ(Factor("PropsDiscount", 1), 1'000'000);
     EXPECT_EQ(TimeLeft("ADSBuffProfit", 9), TimeLeft("ADSBuffProfit", 0));
+    game.GoToWorld(0);
+    EXPECT_EQ(Factor("PropsDiscount", 1), 500'000);
+    game.GoToWorld(1);
 
     MapRoot::Instance()->ReduceAllBuffTime(600, 600);
     game.GoToWorld(0);
@@ -165,11 +169,15 @@ TEST(Buffs, ACounselorEndsCleanlyAfterAnotherWorldHasOverwrittenItsRecord) {
 
 TEST(Buffs, ASpeedBuffThatPaysNoMoreThanX1LeavesTheMilestonesProfit) {
     HeadlessGame game;
-    GameDataUtils.m_AllMulDic.at("SpeedToProfit").at(0) = 4'000'000;
+    GameDataUtils.m_WorldProductionData[0].OutTime = 0.02f;  // so that its speed milestones are profit
+    Events::DisPatchEvent("ProductionLevelUp", {.ProductionID = 0, .UpCount = 50});
+    const int64_t milestones = Factor("SpeedToProfit", 0);
+    ASSERT_GT(milestones, 1'000'000);
     Give("SpeedToProfit", 0.8, 0, 2);
+    EXPECT_EQ(Factor("SpeedToProfit", 0), milestones);
     game.Wait(3);
     EXPECT_EQ(TimeLeft("SpeedToProfit", 0), 0);
-    EXPECT_EQ(Factor("SpeedToProfit", 0), 4'000'000);
+    EXPECT_EQ(Factor("SpeedToProfit", 0), milestones);
 }
 
 struct Skills : testing::Test {
@@ -365,6 +373,115 @@ TEST(SpeedAssets, ASceneStartsWithTheSpeedThatRunsInIt) {
     EXPECT_EQ(Factor("EquipSpeedUp", 0), 1'000'000);
     EXPECT_EQ(Factor("SpeedToProfit", 0), 1'000'000);
     EXPECT_FALSE(GameDataUtils.m_ProductionData[0].IsSpeedMax);
+}
+
+/// A line's cycle, its "SpeedToProfit" and "EquipSpeedUp" factors, and whether a milestone has turned into profit.
+struct Speed {
+    float cycle;
+    int64_t milestoneProfit, assetProfit;
+    bool speedMax;
+    bool operator==(const Speed&) const = default;
+    friend std::ostream& operator<<(std::ostream& out, const Speed& s) {
+        return out << s.cycle << " s, x" << s.milestoneProfit << ", x" << s.assetProfit << (s.speedMax ? ", max" : "");
+    }
+};
+
+// A worn asset that holds the line at the shortest cycle turns the speed milestones that find it there into profit,
+// whichever came first and across a restart; taken off, it leaves those milestones in the cycle again.
+TEST(SpeedAssets, TurnTheMilestonesThatFindTheLineAtTheShortestCycleIntoProfit) {
+    static constexpr int kLine = 9;  // 36864 s, with twelve speed milestones of x2 from level 25 to 2000
+    static constexpr char kAsset[] = "Asset_10_3";
+    const auto speed = [] {
+        const ProductionData& line = GameDataUtils.m_ProductionData[kLine];
+        return Speed{line.OutTime, Factor("SpeedToProfit", kLine), Factor("EquipSpeedUp", kLine), line.IsSpeedMax};
+    };
+    const auto wear = [] {
+        MapRoot::AddDefineProps(PropsType::Permanent, kAsset);
+        PermanentProps& asset = GameDataUtils.PermanentPropsList.back();
+        asset.IsEquip = false;
+        asset.CurrentLevel = 11;
+        asset.CurrentBuffPower = 1.0f / 2048;
+        EquipmentRules::Equip(kAsset);
+    };
+    const auto levelTo = [](int level) {
+        const ProductionData& line = GameDataUtils.m_ProductionData[kLine];
+        Events::DisPatchEvent("ProductionLevelUp", {.ProductionID = kLine, .UpCount = level - line.TotalLevel()});
+    };
+    const Speed plain{9, 1'000'000, 1'000'000, false};
+    const Speed worn{0.02f, 5'000'000, 2'048'000'000, true};  // x2 x1.25 at 1800, x2 at 2000
+
+    BigInteger wornPrice[2], plainPrice[2];
+    for (const bool assetFirst : {true, false}) {
+        HeadlessGame game{{.save = "late"}};
+        ASSERT_FLOAT_EQ(speed().cycle, 36864);
+        if (assetFirst) {
+            wear();
+            levelTo(1500);  // 18 s, halved ten times and stopped at 0.02 s
+            EXPECT_EQ(speed(), (Speed{0.02f, 1'000'000, 2'048'000'000, false}));
+            levelTo(1800);
+            EXPECT_EQ(speed(), (Speed{0.02f, 2'500'000, 2'048'000'000, true}));
+            levelTo(2000);
+        } else {
+            levelTo(2000);
+            EXPECT_EQ(speed(), plain);
+            plainPrice[assetFirst] = GameDataUtils.m_ProductionData[kLine].Price;
+            wear();
+        }
+        EXPECT_EQ(speed(), worn) << assetFirst;
+        wornPrice[assetFirst] = GameDataUtils.m_ProductionData[kLine].Price;
+        game.Restart(1);
+        EXPECT_EQ(speed(), worn) << assetFirst;
+        EXPECT_EQ(GameDataUtils.m_ProductionData[kLine].Price, wornPrice[assetFirst]) << assetFirst;
+
+        EquipmentRules::Unequip(kAsset);
+        EXPECT_EQ(speed(), plain) << assetFirst;
+        if (assetFirst) plainPrice[assetFirst] = GameDataUtils.m_ProductionData[kLine].Price;
+    }
+    EXPECT_EQ(wornPrice[true], wornPrice[false]);
+    EXPECT_EQ(plainPrice[true], plainPrice[false]);
+    EXPECT_EQ(wornPrice[true], plainPrice[true] * 2048 * 5);
+}
+
+// A save from the time when a milestone's speed was decided without the line's buffs holds no profit for the
+// milestones that an asset's speed took past the shortest cycle; the next scene start gives it.
+TEST(SpeedAssets, ASceneStartGivesTheMilestonesProfitThatAnOlderSaveLacks) {
+    HeadlessGame game{{.save = "late"}};
+    MapRoot::AddDefineProps(PropsType::Permanent, "Asset_10_3");
+    PermanentProps& asset = GameDataUtils.PermanentPropsList.back();
+    asset.IsEquip = false;
+    asset.CurrentLevel = 11;
+    asset.CurrentBuffPower = 1.0f / 2048;
+    EquipmentRules::Equip("Asset_10_3");
+    Events::DisPatchEvent("ProductionLevelUp", {.ProductionID = 9, .UpCount = 1800 - 10});
+    const BigInteger price = GameDataUtils.m_ProductionData[9].Price;
+    GameDataUtils.m_AllMulDic.at("SpeedToProfit").at(9) = 1;
+    GameDataUtils.m_ProductionData[9].IsSpeedMax = false;
+    game.Restart(1);
+    EXPECT_EQ(Factor("SpeedToProfit", 9), 2'500'000);
+    EXPECT_TRUE(GameDataUtils.m_ProductionData[9].IsSpeedMax);
+    EXPECT_EQ(GameDataUtils.m_ProductionData[9].Price, price);
+}
+
+// Underground, a manager's skill that holds the line at the shortest cycle turns its speed milestone into profit while
+// it runs, whichever came first.
+TEST_F(Skills, TurnTheSpeedMilestoneIntoProfitWhileTheyHoldTheLineAtTheShortestCycle) {
+    GameDataUtils.m_WorldProductionData[kSpeed].OutTime = 0.05f;  // its first milestone, x2, comes at level 15
+    const auto milestone = [] { Events::DisPatchEvent("ProductionLevelUp", {.ProductionID = kSpeed, .UpCount = 15}); };
+    const auto skill = [] { MapRoot::ActiveVipSkill(kSpeed); };
+    const auto speed = [] {
+        const ProductionData& line = GameDataUtils.m_ProductionData[kSpeed];
+        return Speed{line.OutTime, Factor("SpeedToProfit", kSpeed), Factor("EquipSpeedUp", kSpeed), line.IsSpeedMax};
+    };
+    for (const bool skillFirst : {true, false}) {
+        Game().ReSetData();
+        GameDataUtils.VipSkillDataList.at(kSpeed) = {};
+        if (skillFirst) skill();
+        milestone();
+        if (!skillFirst) skill();
+        EXPECT_EQ(speed(), (Speed{0.02f, 2'500'000, 3'000'000, true})) << skillFirst;
+        MapRoot::VipSkillOverDepachEvent(kSpeed);
+        EXPECT_EQ(speed(), (Speed{0.025f, 1'000'000, 1'000'000, false})) << skillFirst;
+    }
 }
 
 TEST_F(Skills, ARebirthEndsThemBeforeItResetsTheLines) {

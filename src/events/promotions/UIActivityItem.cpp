@@ -63,5 +63,6 @@ void UIActivityItem::ClickPage3() {
     GameController::AddDiamond(kBuildingGiftDiamonds);
     GameDataUtils.TowerUnlockInfoData.push_back(MapRoot::AddNewTowerInfo());
     GameDataUtils.m_UnlockTowerDataList.push_back({true});
+    Game().SaveSoonForAPurchase();
     Game().UpdateScrollContent();
 }

@@ -117,6 +117,41 @@ void ActivityController::JudgeOfflineTime() {
     OnceSceneIsBuilt(OfferRankReward);
 }
 
+// ---- The clock that the schedule runs by ----
+
+// Up to an anchor that lies ahead, all the time would count as inside the event, however long. Each one goes on from
+// where the schedule last saw it, on the clock that set it, so that what was played of the event, or of the cooldown
+// after it, stays played. With nothing seen of it, it starts afresh now.
+void ActivityController::BringBackFromAhead() {
+    GameState& state = GameDataUtils;
+    const int64_t now = Now();
+    const int64_t seenAt = m_LastCheck ? ScheduleNow() : ScheduleNowAfterLastSave(now);
+    const auto bringBack = [&](int64_t& anchor) {
+        if (anchor <= now + kLocalClockStepBack) return false;
+        anchor = now - std::max<int64_t>(seenAt - anchor, 0);
+        return true;
+    };
+    bringBack(state.normalStartTime);
+    bringBack(state.startTime_FirstPlay);
+    bringBack(state.specialCDStartTime);
+    if (bringBack(startTime)) {
+        Preferences::SetString(kStartTimeKey, TimeHelper::GetTime(startTime).ToString(kStartTimeFormat));
+    }
+    m_LastCheck = Check{now, Clock::Monotonic()};
+}
+
+// A clock that was put right before the last save has measured the time since it, and that time passed for the event
+// as on any clock. One that was still ahead at that save reads a time before it now, and the time away cannot be told.
+int64_t ActivityController::ScheduleNowAfterLastSave(int64_t now) {
+    const GameState& state = GameDataUtils;
+    return state.ExitScheduleTime + std::max<int64_t>(now - state.ExitGameTime, 0);
+}
+
+int64_t ActivityController::ScheduleNow() const {
+    if (!m_LastCheck) return Now();
+    return m_LastCheck->clock + (Clock::Monotonic() - m_LastCheck->monotonic).WholeSeconds();
+}
+
 // ---- First-play mode ----
 
 void ActivityController::StartFirstActivity() {
@@ -134,6 +169,7 @@ void ActivityController::ActivityStartFirst() {
 }
 
 void ActivityController::UpdateTimeFirstPlay() {
+    BringBackFromAhead();
     const int64_t now = Now();
     isActivityStart = now >= startTime;
     if (!isActivityStart) {
@@ -199,16 +235,6 @@ void ActivityController::UpdateTime() {
     if (GameDataUtils.isActivityStart && passTime >= Cycle()) return ActivityOver();
     JudgeActivityState();
     Timekeeping();
-}
-
-// Up to an anchor that lies ahead, all the time would count as inside the event, however long. The event goes on from
-// where the last save saw it on the clock that was wrong, so that what was played of it, or of the cooldown after it,
-// stays played. With no save since the start, the event starts afresh now.
-void ActivityController::BringBackFromAhead() {
-    GameState& state = GameDataUtils;
-    const int64_t now = Now();
-    if (state.normalStartTime <= now + kLocalClockStepBack) return;
-    state.normalStartTime = now - std::max<int64_t>(state.ExitGameTime - state.normalStartTime, 0);
 }
 
 void ActivityController::Timekeeping() {

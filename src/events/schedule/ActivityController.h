@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Clock.h"
 #include "engine/core/Object.h"
 #include "engine/core/OrderedMap.h"
 #include "engine/scene/Coroutine.h"
@@ -36,6 +37,11 @@ public:
     void CorrectionTime();
     /// In the main world, offers the rank reward of an event that has ended, also once the next one runs.
     static void OfferRankReward();
+    /// The time now on the clock that the schedule was last set by: the device's clock at the last check, run on since
+    /// by the monotonic clock. It parts from the device's clock when that is turned while the game runs. Every save
+    /// stamps it, so that a clock put right later still finds what the event had seen. Before the first check, the
+    /// device's clock.
+    int64_t ScheduleNow() const;
 
     /// An event is running.
     bool isInActivity = false;
@@ -91,6 +97,14 @@ private:
     /// The event that the player last took part in is over, and they have not entered another.
     static bool HasPlayedEventEnded();
 
+    /// A clock that was set ahead when an event, or a cooldown, started leaves its anchor in the future once it is
+    /// right again. This brings every anchor back, in either mode, and runs the schedule by the clock as it is from
+    /// then on.
+    void BringBackFromAhead();
+    /// ScheduleNow in a run that has not yet checked the schedule: the stamp of the last save, run on by the time since
+    /// that save on the device's clock, when that clock does not read a time before it.
+    static int64_t ScheduleNowAfterLastSave(int64_t now);
+
     void UpdateTimeFirstPlay();
     void TimekeepingFirstPlay();
     void TickFirstPlay();
@@ -99,9 +113,6 @@ private:
     void ActivityOverFirst();
 
     void UpdateTime();
-    /// A clock that was set ahead when an event started leaves the anchor in the future once it is right again. This
-    /// brings it back.
-    void BringBackFromAhead();
     void Timekeeping();
     void JudgeActivityState();
     void ActivityStart();
@@ -127,6 +138,13 @@ private:
     std::vector<ActivityInfo> ActivityInfoList;
     int64_t duringTime = 0;
     int64_t cdTime = 0;
+
+    /// The device's clock and the monotonic clock at the last check of the schedule.
+    struct Check {
+        int64_t clock = 0;
+        TimeSpan monotonic;
+    };
+    std::optional<Check> m_LastCheck;
 
     /// First-play mode: the moment from which the first event may start, and whether that has come.
     int64_t startTime = 0;

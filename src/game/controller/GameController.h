@@ -192,6 +192,9 @@ public:
     void StartSavingWhilePlaying();
     /// Whether the game stands so that a save taken now, and a start from it, lose and pay nothing.
     bool IsQuietForASave() const;
+    /// Goods that the player paid for are kept at once: the game saves at the first quiet moment after they are given,
+    /// without waiting for the minute.
+    void SaveSoonForAPurchase();
     void OnApplicationFocus(bool focusStatus) override;
     void OnApplicationPause(bool pauseStatus) override;
     /// Gets the network time for the daily limits alone.
@@ -707,6 +710,8 @@ private:
     void SaveIfAMinuteHasPassed();
     /// Seconds of play since the last save.
     int m_SecondsSinceSave = 0;
+    /// A purchase's goods have been given since the last save.
+    bool m_PurchaseUnsaved = false;
     void PayDeferredOfflineMoney();
     void PayOfferedOfflineMoney();
 

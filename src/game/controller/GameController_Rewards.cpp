@@ -95,6 +95,7 @@ void GameController::purchaseItem(int id) {
     const DiamondShopItemInfo& row = GameDataUtils.DiamondShopInfoList.at(id);
     GameDataUtils.IsPurchaser = true;
     AddDiamond(row.GetDiamondNum);
+    SaveSoonForAPurchase();
     OpenGetDiamondPanel(row.GetDiamondNum, row.Id);
     if (row.ProductType != "SlidePage") return;
     const BigInteger income = MapRoot::CaculateBoosterReward(kBannerPackSeconds);
@@ -114,6 +115,7 @@ void GameController::BuyAdvancedBattlePass(Callback<> callback) {
     GAEventNoKey("battlePass_buy_success");
     GameDataUtils.IsPurchaser = true;
     GameDataUtils.userBattlePass.isUnlockAdvanced = true;
+    SaveSoonForAPurchase();
     callback();
     if (BattlePassPanel) BattlePassPanel->UpdatePayReward();
     if (FixedUIMain) FixedUIMain->UpdateBattlePassScore();

@@ -21,9 +21,12 @@ void GameController::StartSavingWhilePlaying() {
 }
 
 void GameController::SaveIfAMinuteHasPassed() {
-    if (++m_SecondsSinceSave < kSecondsBetweenSaves || !IsQuietForASave()) return;
+    const bool due = ++m_SecondsSinceSave >= kSecondsBetweenSaves || m_PurchaseUnsaved;
+    if (!due || !IsQuietForASave()) return;
     SaveAsItStands();
 }
+
+void GameController::SaveSoonForAPurchase() { m_PurchaseUnsaved = true; }
 
 // Leaving first pays what is in flight or on offer, and so may not be copied here: the game plays on. A save among
 // these would keep what was spent and lose what was to come of it, and the tries go on each second until they end.
@@ -42,4 +45,5 @@ void GameController::SaveAsItStands() {
     if (UIMainFactory) UIMainFactory->SaveAllProductionOutTiem();
     DBManager::SaveData();
     m_SecondsSinceSave = 0;
+    m_PurchaseUnsaved = false;
 }

@@ -132,21 +132,33 @@ void SpeedUp(ProductionData& line, const CEventObj& event) {
     LinePricing::RefreshPrices(line);
 }
 
-/// The line's cycle from the table and its milestones alone.
-float UnbuffedCycle(int line) {
-    float cycle = GameDataUtils.m_WorldProductionData.at(line).OutTime;
+/// A completed speed milestone as it reaches a line: the multiplier of the cycle, and the factor that takes its place
+/// once the line runs at the shortest cycle.
+struct SpeedMilestone {
+    int level;
+    float cycle;
+    BigInteger profit;
+};
+
+/// The line's completed speed milestones, its own and those for all lines, in the order of their levels.
+std::vector<SpeedMilestone> CompletedSpeedMilestones(int line) {
+    std::vector<SpeedMilestone> completed;
     for (int group = 0; group <= kAllLinesGroup; ++group) {
         for (const DispersionMilestoneData& page : GameDataUtils.m_MilestoneData.at(group)) {
             for (const MilestoneData& milestone : page.ViewData) {
                 if (!milestone.Complete || milestone.BuffType != "ProfitSpeed") continue;
                 const bool onAll = group == kAllLinesGroup || milestone.BuffTarget == kAllLines;
-                if (onAll || milestone.BuffTarget == line) cycle = Shortened(cycle, CycleFactor(milestone));
+                if (!onAll && milestone.BuffTarget != line) continue;
+                const SpeedMilestone speed{milestone.UnLockLevel, CycleFactor(milestone),
+                                           Truncate<int64_t>(milestone.BuffPower * kFactorOne)};
+                completed.push_back(speed);
                 // A line's milestone for all lines acts on that line twice.
-                if (onAll && group == line) cycle = Shortened(cycle, CycleFactor(milestone));
+                if (onAll && group == line) completed.push_back(speed);
             }
         }
     }
-    return cycle;
+    std::ranges::stable_sort(completed, {}, &SpeedMilestone::level);
+    return completed;
 }
 
 /// A speed buff that runs on a line: the multiplier of the cycle, and the factor that it pays while the buffs together
@@ -188,15 +200,32 @@ std::vector<SpeedBuff> RunningSpeedBuffs(int line) {
     return running;
 }
 
-/// The one rule of a line's speed, whatever the order in which its buffs came and went: the cycle is the table's,
-/// shortened by the completed speed milestones and by every speed buff that runs, but never below SPEEDMAX. While the
-/// buffs together hold it there, each of them pays its whole factor as "EquipSpeedUp" profit; above it they pay none.
+/// The one rule of a line's speed, whatever the order in which its buffs and milestones came and went. The cycle starts
+/// as the table's, shortened by every speed buff that runs, but never below SPEEDMAX. The completed speed milestones
+/// follow in the order of their levels: each that finds the line above SPEEDMAX shortens the cycle, down to SPEEDMAX at
+/// most, and each that finds it there becomes "SpeedToProfit" instead, the first of them times FirstSpeedMaxMul. While
+/// the line ends at SPEEDMAX, each running buff pays its whole factor as "EquipSpeedUp" profit; above it they pay none.
 /// Prices are the caller's to refresh.
 void SettleSpeed(ProductionData& line) {
     const std::vector<SpeedBuff> running = RunningSpeedBuffs(line.ID);
-    float cycle = UnbuffedCycle(line.ID);
+    float cycle = GameDataUtils.m_WorldProductionData.at(line.ID).OutTime;
     for (const SpeedBuff& buff : running) cycle *= buff.cycle;
-    line.OutTime = std::max(cycle, ProductionOperation::SPEEDMAX);
+    cycle = std::max(cycle, ProductionOperation::SPEEDMAX);
+
+    BigInteger speedProfit = kFactorOne;
+    bool converted = false;
+    for (const SpeedMilestone& milestone : CompletedSpeedMilestones(line.ID)) {
+        if (cycle > ProductionOperation::SPEEDMAX) {
+            cycle = Shortened(cycle, milestone.cycle);
+            continue;
+        }
+        const BigInteger gained = converted ? milestone.profit : milestone.profit * line.FirstSpeedMaxMul / 1000;
+        speedProfit = speedProfit * gained / kFactorOne;
+        converted = true;
+    }
+    line.OutTime = cycle;
+    line.IsSpeedMax = converted;
+    Factor("SpeedToProfit", line.ID) = converted ? std::move(speedProfit) : BigInteger(kNoFactor);
 
     BigInteger profit = kFactorOne;
     for (const SpeedBuff& buff : running) {
@@ -209,31 +238,6 @@ void SettleSpeed(ProductionData& line) {
 void SettleSpeedAndPrice(ProductionData& line) {
     SettleSpeed(line);
     LinePricing::RefreshPrices(line);
-}
-
-/// A line whose own cycle is above the shortest has turned no milestone's speed into profit. A save may say otherwise,
-/// from a time when a buff that held the line there decided it.
-void DropSpeedProfitAboveFloor(ProductionData& line) {
-    if (UnbuffedCycle(line.ID) <= ProductionOperation::SPEEDMAX) return;
-    Factor("SpeedToProfit", line.ID) = kNoFactor;
-    line.IsSpeedMax = false;
-}
-
-/// Each line's cycle from the table and the milestones completed so far, taken before a milestone is marked complete.
-std::vector<float> UnbuffedCycles() {
-    std::vector<float> cycles;
-    for (int line = 0; line < kLineCount; ++line) cycles.push_back(UnbuffedCycle(line));
-    return cycles;
-}
-
-/// A milestone's speed goes into the cycle, or into profit where the line's own cycle, without its buffs, was at its
-/// shortest already: never into both, whatever buff holds the line at the shortest cycle meanwhile. `unbuffed` is the
-/// line's cycle before this power and follows it, so a power that reaches a line twice is weighed twice.
-void MilestoneSpeedUp(ProductionData& line, const CEventObj& event, float& unbuffed) {
-    const bool wasAtFloor = unbuffed <= ProductionOperation::SPEEDMAX;
-    unbuffed = Shortened(unbuffed, event.SpeedUpProfit);
-    if (wasAtFloor) ConvertSpeedAtFloor(line, event);
-    SettleSpeedAndPrice(line);
 }
 
 void AnnounceCycle(std::string_view key, const CEventObj& cause, bool restored) {
@@ -281,10 +285,7 @@ void AdvanceFloor(ProductionData& line) {
 }  // namespace
 
 ProductionOperation::ProductionOperation() {
-    for (ProductionData& line : GameDataUtils.m_ProductionData) {
-        DropSpeedProfitAboveFloor(line);
-        SettleSpeedAndPrice(line);
-    }
+    for (ProductionData& line : GameDataUtils.m_ProductionData) SettleSpeedAndPrice(line);
 
     const auto listen = [this](std::string_view key, auto handler) {
         Events::AddKeyEventListener(key, {this, handler});
@@ -443,19 +444,17 @@ std::optional<MilestoneData> ProductionOperation::CheckMilestone(int line) {
             break;
         }
         if (milestone.Complete) continue;
-        std::vector<float> unbuffed = UnbuffedCycles();
         milestone.Complete = true;
-        completed = CompleteMilestone(line, milestone, position, unbuffed);
+        completed = CompleteMilestone(line, milestone, position);
     }
     return completed;
 }
 
 /// Gives the milestone as its toast should show it.
-MilestoneData ProductionOperation::CompleteMilestone(int line, MilestoneData milestone, size_t position,
-                                                     std::vector<float>& unbuffed) {
+MilestoneData ProductionOperation::CompleteMilestone(int line, MilestoneData milestone, size_t position) {
     const bool onAllLines = milestone.BuffTarget == kAllLines;
     if (onAllLines) milestone.BuffTarget = line;
-    ADDMilestonePower(milestone, unbuffed);
+    ADDMilestonePower(milestone);
     Events::DisPatchEvent(fmt::format("ShowFlashwhite{}", line));
 
     const MilestoneData& next = PagedMilestone(line, std::min(position + 1, MilestoneCount(line) - 1));
@@ -466,7 +465,7 @@ MilestoneData ProductionOperation::CompleteMilestone(int line, MilestoneData mil
     if (onAllLines) {
         // The line itself so gains the power twice.
         milestone.BuffTarget = milestone.UnLockID = kAllLines;
-        ADDMilestonePowerInAll(milestone, unbuffed);
+        ADDMilestonePowerInAll(milestone);
     }
     return milestone;
 }
@@ -477,31 +476,27 @@ void ProductionOperation::CheckAllMilestone() {
         MilestoneData& milestone = PagedMilestone(kAllLinesGroup, position);
         if (milestone.UnLockLevel > lowestLevel) break;
         if (milestone.Complete) continue;
-        std::vector<float> unbuffed = UnbuffedCycles();
         milestone.Complete = true;
-        ADDMilestonePowerInAll(milestone, unbuffed);
+        ADDMilestonePowerInAll(milestone);
         CountMilestone(kAllLinesGroup, position);
     }
 }
 
-void ProductionOperation::ADDMilestonePower(const MilestoneData& milestone, std::vector<float>& unbuffed) {
+void ProductionOperation::ADDMilestonePower(const MilestoneData& milestone) {
     const CEventObj power = PowerOf(milestone);
     if (milestone.BuffType == "ProfitBoost") ADDProfitMul(power);
     if (milestone.BuffType == "ProfitSpeed") {
-        MilestoneSpeedUp(Line(power.ProductionID), power, unbuffed.at(power.ProductionID));
+        SettleSpeedAndPrice(Line(power.ProductionID));
         AnnounceCycle("UpdateProductionOutTime", power, false);
     }
 }
 
 /// Also celebrates the milestone on the top bar.
-void ProductionOperation::ADDMilestonePowerInAll(const MilestoneData& milestone, std::vector<float>& unbuffed) {
-    CEventObj power = PowerOf(milestone);
+void ProductionOperation::ADDMilestonePowerInAll(const MilestoneData& milestone) {
+    const CEventObj power = PowerOf(milestone);
     if (milestone.BuffType == "ProfitBoost") ADDAllProfitMul(power);
     if (milestone.BuffType == "ProfitSpeed") {
-        for (ProductionData& line : GameDataUtils.m_ProductionData) {
-            power.ProductionID = line.ID;
-            MilestoneSpeedUp(line, power, unbuffed.at(line.ID));
-        }
+        for (ProductionData& line : GameDataUtils.m_ProductionData) SettleSpeedAndPrice(line);
         AnnounceCycle("UpdateAllProductionOutTime", power, false);
     }
     Events::DisPatchEvent("PlayUpgradearrowAnim");

@@ -2,7 +2,6 @@
 
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "engine/core/Object.h"
 
@@ -19,7 +18,8 @@ public:
     /// The shortest cycle, in seconds. Speed beyond it turns into profit.
     static constexpr float SPEEDMAX = 0.02f;
 
-    /// Works out every line's speed, from what runs on it in this world, and its price; then takes over the events.
+    /// Works out every line's speed, from what runs on it in this world and its completed milestones, and its price;
+    /// then takes over the events.
     ProductionOperation();
 
 private:
@@ -60,9 +60,9 @@ private:
     bool OnLevelsGained(int line, bool quietly);
     /// Completes the milestones that the line has reached, and gives the last of them.
     std::optional<MilestoneData> CheckMilestone(int line);
-    /// `unbuffed` holds each line's cycle without its buffs before the milestone's power, and follows the power.
-    MilestoneData CompleteMilestone(int line, MilestoneData milestone, size_t position, std::vector<float>& unbuffed);
+    MilestoneData CompleteMilestone(int line, MilestoneData milestone, size_t position);
     void CheckAllMilestone();
-    void ADDMilestonePower(const MilestoneData& milestone, std::vector<float>& unbuffed);
-    void ADDMilestonePowerInAll(const MilestoneData& milestone, std::vector<float>& unbuffed);
+    /// A speed milestone is marked complete first: the line's speed is then worked out again with it.
+    void ADDMilestonePower(const MilestoneData& milestone);
+    void ADDMilestonePowerInAll(const MilestoneData& milestone);
 };

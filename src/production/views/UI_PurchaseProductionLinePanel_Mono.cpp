@@ -37,6 +37,7 @@ void UI_PurchaseProductionLinePanel_Mono::OnDiamondButtonClick() {
 void UI_PurchaseProductionLinePanel_Mono::OnDollarButtonClick() {
     if (!ActOnce()) return;
     Report("event_payProduction_dollar_click_");
+    Game().SaveSoonForAPurchase();
     Success();
     Report("event_payProduction_dollar_success_");
 }

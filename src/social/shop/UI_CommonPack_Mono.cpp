@@ -91,6 +91,7 @@ void Grant(const Goods& goods) {
     GameController::AddDiamond(goods.diamonds);
     if (!goods.timeJump.empty()) MapRoot::AddDefineProps(PropsType::Consumable, goods.timeJump);
     GameDataUtils.IsPurchaser = true;
+    Game().SaveSoonForAPurchase();
 }
 
 void ShowGoods(const Goods& goods, const Callback<>& then) {

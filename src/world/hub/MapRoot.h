@@ -270,7 +270,7 @@ private:
         int rewardItemCount = 0;
     };
 
-    /// The buffs that show an icon on their line.
+    /// The buffs that show an icon on their line: an item's, and so only in the main world.
     static constexpr std::array<std::string_view, 4> buffIconStrArray{"PropsProfitx2", "PropsProfitx3",
                                                                       "PropsDiscountx3", "PropsDiscountx5"};
 
@@ -283,7 +283,8 @@ private:
     static bool AgeBuff(const std::string& recordId, int line, float seconds);
     /// The two time-jump video rows' cooldowns, which run in every scene, their panels open or not.
     static void AgeVideoCooldowns(int64_t seconds);
-    /// Timed buffs run in all worlds at once while each world has its own factors, so a scene starts with this.
+    /// Timed buffs run in all worlds at once while each world has its own factors, so a scene starts with this. An
+    /// item's buff acts in the main world alone; the video buff for all lines acts in every world, as its panel says.
     static void MatchFactorsToTimedBuffs();
     /// The pass's points are earned in the festivals but count in the main world, so a scene's lines start with the
     /// multiplier that its booster header shows.

@@ -57,6 +57,12 @@ std::string RecordId(const std::string& buffId, double value) {
     return buffId;
 }
 
+/// Items can be used only in the main world, so the buffs that they leave act on its lines alone, though their records
+/// and their time are shared by all worlds.
+bool ActsInThisWorld(std::string_view kindOrRecord) {
+    return !kindOrRecord.starts_with("Props") || GameDataUtils.IsMainWorld();
+}
+
 BaseBuff* FindRecord(int line, const std::string& recordId) {
     auto& book = GameDataUtils.m_buffNodeList;
     return line >= 0 && line < std::ssize(book) ? book[line].Find(recordId) : nullptr;
@@ -100,6 +106,7 @@ void EnsureFactor(int line, const std::string& kind, const BigInteger& factor) {
 /// The product of a line's running records of one kind, but for the record `ending`.
 BigInteger RunningFactor(int line, std::string_view kind, std::string_view ending = {}) {
     BigInteger factor = kFactorOne;
+    if (!ActsInThisWorld(kind)) return factor;
     for (const std::string& recordId : GameState::BuffNameStr) {
         const BaseBuff* record =
             recordId.starts_with(kind) && recordId != ending ? FindRunning(line, recordId) : nullptr;
@@ -186,7 +193,7 @@ void MapRoot::SetAllLineBuffValue(const std::string& recordId, double value, flo
 
 void MapRoot::ShowBuffIcon(int line, const std::string& recordId, bool unlessShown) {
     const auto icon = std::find(buffIconStrArray.begin(), buffIconStrArray.end(), recordId);
-    if (icon == buffIconStrArray.end()) return;
+    if (icon == buffIconStrArray.end() || !ActsInThisWorld(recordId)) return;
     const bool wasShown = std::exchange(isAlreadyCreatBuffIcon.at(line)[icon - buffIconStrArray.begin()], true);
     if (!wasShown || !unlessShown) Game().OpenProductLineBuffIcon(line, recordId);
 }

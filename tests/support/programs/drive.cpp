@@ -18,6 +18,7 @@ constexpr const char* kCommands = R"(Commands, one to a line; quote a path that 
   tap PATH | tap X Y | hold PATH S        real pointer events; X and Y from the top left of 1080 x 1920
   drag X Y X Y S | wheel X Y N | key NAME
   away S                                  lose the focus for S seconds
+  clock S                                 turn the device's clock by S seconds while the game runs on
   text PATH | tree [PATH]                 print the visible texts; print the visible nodes
   money N | diamonds N | tickets N        grant, in stored units: money 1000 shows as 1, and 5e12 will do too
   top | home                              print the current panel's name; run until the home screen takes taps
@@ -71,6 +72,7 @@ Commands EngineCommands(HeadlessEngine& game, Vec2 shotSize) {
         {"wheel", [&](const Arguments& a) { game.Wheel(a.Point(0), a.Float(2)); }},
         {"key", [&](const Arguments& a) { game.Key(a.Word(0)); }},
         {"away", [&](const Arguments& a) { game.Away(a.Number(0)); }},
+        {"clock", [](const Arguments& a) { Clock::Turn(TimeSpan::FromSeconds(a.Number(0))); }},
         {"text", [&](const Arguments& a) { std::cout << game.TextOf(a.Word(0)) << std::endl; }},
         {"tree", [&](const Arguments& a) { std::cout << game.Tree(a.Count() > 0 ? a.Word(0) : "") << std::flush; }},
         {"show", [&](const Arguments& a) { game.Show(a.Word(0)); }},
