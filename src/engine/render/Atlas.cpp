@@ -73,15 +73,13 @@ Atlas::Atlas(RenderDevice& device) : m_Device(device) { AddPage(); }
 const AtlasRegion* Atlas::Find(const Key& key) {
     const auto found = m_Regions.find(key);
     if (found == m_Regions.end()) return nullptr;
-    Held& held = found->second;
-    held.lastUse = m_Frame;
-    m_LastUse[held.region.page] = m_Frame;
-    return &held.region;
+    m_LastUse[found->second.page] = m_Frame;
+    return &found->second;
 }
 
 AtlasRegion& Atlas::Add(const Key& key, const Bitmap& bitmap, Vec2 extent) {
     // Its gutter would be all there is of it, and the extent would reach past that into its neighbours.
-    if (bitmap.pixels.empty()) return (m_Regions[key] = {{}, {}, m_Frame}).region;
+    if (bitmap.pixels.empty()) return m_Regions[key] = {};
     const Bitmap padded = WithGutter(bitmap);
     const Space space = Take(padded.width, padded.height);
     m_Device.Upload(space.page, space.x, space.y, padded);
@@ -89,76 +87,19 @@ AtlasRegion& Atlas::Add(const Key& key, const Bitmap& bitmap, Vec2 extent) {
     const Rect uv{(topLeft + Vec2{0, extent.y}) / kPageSize, (topLeft + Vec2{extent.x, 0}) / kPageSize};
     m_LastUse[space.page] = m_Frame;
     ++m_Additions;
-    const Space held{space.page, space.x, space.y, padded.width, padded.height};
-    return (m_Regions[key] = {{space.page, uv, SolidPart(bitmap, extent)}, held, m_Frame}).region;
+    return m_Regions[key] = {space.page, uv, SolidPart(bitmap, extent)};
 }
 
-void Atlas::BeginScreen(const Keeps& keeps) {
-    const int64_t lastFrame = m_Frame - 1;
-    std::erase_if(m_Regions, [&](const auto& entry) {
-        const Space& space = entry.second.space;
-        const int pixels = std::max(space.width - 2, 0) * std::max(space.height - 2, 0);
-        return entry.second.lastUse < lastFrame || !keeps(entry.first, pixels);
-    });
-    // One page at least stays for the new screen: the one that holds the fewest of the kept pixels gives them up.
-    std::vector<int64_t> kept(PageCount());
-    for (const auto& [key, held] : m_Regions) kept[held.region.page] += int64_t{held.space.width} * held.space.height;
-    if (std::ranges::find(kept, 0) == kept.end()) {
-        const int leastKept = static_cast<int>(std::ranges::min_element(kept) - kept.begin());
-        std::erase_if(m_Regions, [leastKept](const auto& entry) { return entry.second.region.page == leastKept; });
-        kept[leastKept] = 0;
-    }
+void Atlas::ForgetPictures() {
+    m_Regions.clear();
     m_Free.clear();
-    m_SetAside.assign(PageCount(), false);
-    for (int page = 0; page < PageCount(); ++page) m_SetAside[page] = kept[page] > 0;
-    for (int page = 0; page < PageCount(); ++page) {
-        if (m_SetAside[page]) {
-            m_LastUse[page] = m_Frame;
-        } else {
-            AddSpace(page);
-        }
-    }
-}
-
-void Atlas::EndScreensFirstFrame() {
-    std::vector<bool> changed(PageCount());
-    std::erase_if(m_Regions, [&](const auto& entry) {
-        const Held& held = entry.second;
-        if (held.lastUse == m_Frame) return false;
-        changed[held.region.page] = true;
-        return true;
-    });
-    for (int page = 0; page < PageCount(); ++page) {
-        if (!changed[page]) continue;
-        if (IsSetAside(page)) {
-            // It stays aside while it holds anything.
-            const bool holds =
-                std::ranges::any_of(m_Regions, [page](const auto& entry) { return entry.second.region.page == page; });
-            if (!holds) {
-                m_SetAside[page] = false;
-                AddSpace(page);
-            }
-        } else {
-            std::erase_if(m_Free, [page](const Space& space) { return space.page == page; });
-            FreeAround(page);
-        }
-    }
-}
-
-bool Atlas::ReleaseSetAsidePages() {
-    const bool any = std::ranges::find(m_SetAside, true) != m_SetAside.end();
-    for (int page = 0; page < std::ssize(m_SetAside); ++page) {
-        if (m_SetAside[page]) FreeAround(page);
-    }
-    m_SetAside.clear();
-    return any;
+    for (int page = 0; page < PageCount(); ++page) AddSpace(page);
 }
 
 void Atlas::Clear() {
     m_Regions.clear();
     m_Free.clear();
     m_LastUse.clear();
-    m_SetAside.clear();
     m_Device.RemovePages();
     AddPage();
 }
@@ -172,80 +113,10 @@ void Atlas::AddPage() {
 }
 
 void Atlas::AddPageAhead() {
-    const bool hasRoom = HasEmptyPage() || std::ranges::find(m_SetAside, true) != m_SetAside.end();
-    if (PageCount() < m_PageLimit && !hasRoom) AddPage();
+    if (PageCount() < m_PageLimit && !HasEmptyPage()) AddPage();
 }
 
 void Atlas::AddSpace(int page) { m_Free.push_back({page, 0, kWhiteSide, kPageSize, kPageSize - kWhiteSide}); }
-
-// The page is cut into bands at the top and the bottom of each of its pictures. In a band, the runs between pictures
-// are free, and a run goes on down as one space for as long as the bands below it have the very same run. The bands
-// run across the page or down it, whichever leaves the largest space: a tall picture at one side would cut every
-// band across in two.
-void Atlas::FreeAround(int page) {
-    std::vector<Space> held{{page, 0, 0, kPageSize, kWhiteSide}};
-    for (const auto& [key, each] : m_Regions) {
-        if (each.region.page == page && each.space.width > 0) held.push_back(each.space);
-    }
-    const auto turned = [](Space space) { return Space{space.page, space.y, space.x, space.height, space.width}; };
-    std::vector<Space> heldTurned(held.size());
-    std::ranges::transform(held, heldTurned.begin(), turned);
-    std::vector<Space> down = SpacesBetween(heldTurned);
-    std::ranges::transform(down, down.begin(), turned);
-    const std::vector<Space> across = SpacesBetween(held);
-    const auto largest = [](const std::vector<Space>& spaces) {
-        int64_t most = 0;
-        for (const Space& space : spaces) most = std::max(most, int64_t{space.width} * space.height);
-        return most;
-    };
-    for (const Space& space : largest(down) > largest(across) ? down : across) AddFree(space);
-}
-
-std::vector<Atlas::Space> Atlas::SpacesBetween(const std::vector<Space>& held) {
-    const int page = held.front().page;
-    std::vector<int> edges{0, kPageSize};
-    for (const Space& space : held) edges.insert(edges.end(), {space.y, space.y + space.height});
-    std::ranges::sort(edges);
-    edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
-
-    std::vector<Space> spaces;
-    std::vector<Space> growing;
-    for (size_t band = 0; band + 1 < edges.size(); ++band) {
-        const int top = edges[band];
-        const int bottom = edges[band + 1];
-        std::vector<std::pair<int, int>> taken;
-        for (const Space& space : held) {
-            if (space.y < bottom && space.y + space.height > top) taken.emplace_back(space.x, space.x + space.width);
-        }
-        std::ranges::sort(taken);
-        std::vector<Space> next;
-        const auto addRun = [&](int left, int right) {
-            if (right <= left) return;
-            const auto above = std::ranges::find_if(
-                growing, [&](const Space& space) { return space.x == left && space.width == right - left; });
-            if (above == growing.end()) {
-                next.push_back({page, left, top, right - left, bottom - top});
-            } else {
-                next.push_back({page, left, above->y, above->width, above->height + bottom - top});
-                growing.erase(above);
-            }
-        };
-        int left = 0;
-        for (const auto& [start, end] : taken) {
-            addRun(left, start);
-            left = std::max(left, end);
-        }
-        addRun(left, kPageSize);
-        spaces.insert(spaces.end(), growing.begin(), growing.end());
-        growing = std::move(next);
-    }
-    spaces.insert(spaces.end(), growing.begin(), growing.end());
-    return spaces;
-}
-
-void Atlas::AddFree(const Space& space) {
-    if (std::min(space.width, space.height) >= kSmallestSpace) m_Free.push_back(space);
-}
 
 bool Atlas::HasEmptyPage() const {
     return std::ranges::any_of(
@@ -255,9 +126,8 @@ bool Atlas::HasEmptyPage() const {
 bool Atlas::EmptyLeastUsedPage() {
     const int page = static_cast<int>(std::ranges::min_element(m_LastUse) - m_LastUse.begin());
     if (m_LastUse[page] == m_Frame) return false;
-    std::erase_if(m_Regions, [page](const auto& entry) { return entry.second.region.page == page; });
+    std::erase_if(m_Regions, [page](const auto& entry) { return entry.second.page == page; });
     std::erase_if(m_Free, [page](const Space& space) { return space.page == page; });
-    if (IsSetAside(page)) m_SetAside[page] = false;
     AddSpace(page);
     return true;
 }
@@ -273,7 +143,6 @@ Atlas::Space Atlas::Take(int width, int height) {
         if (space->width < width || space->height < height) continue;
         if (best == m_Free.end() || isBetter(*space, *best)) best = space;
     }
-    if (best == m_Free.end() && ReleaseSetAsidePages()) return Take(width, height);
     if (best == m_Free.end()) {
         if (PageCount() < m_PageLimit || !EmptyLeastUsedPage()) AddPage();
         best = m_Free.end() - 1;
@@ -288,6 +157,8 @@ Atlas::Space Atlas::Take(int width, int height) {
     } else {
         beside.height = height;
     }
-    for (const Space& rest : {beside, below}) AddFree(rest);
+    for (const Space& rest : {beside, below}) {
+        if (std::min(rest.width, rest.height) >= kSmallestSpace) m_Free.push_back(rest);
+    }
     return taken;
 }

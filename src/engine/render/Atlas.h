@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <limits>
 #include <map>
 #include <vector>
@@ -47,27 +46,17 @@ public:
     int PageCount() const { return static_cast<int>(m_LastUse.size()); }
     /// Pictures added since the atlas was made, for telling whether a frame added any.
     int64_t Additions() const { return m_Additions; }
-    /// Adds an empty page for the pictures to come, unless a page is still empty or set aside, or the limit has been
-    /// reached. A device may take several milliseconds to add a page, which is better spent in a frame with time to
-    /// spare than in the frame whose picture needs it.
+    /// Adds an empty page for the pictures to come, unless a page is still empty or the limit has been reached. A
+    /// device may take several milliseconds to add a page, which is better spent in a frame with time to spare than in
+    /// the frame whose picture needs it.
     void AddPageAhead();
     /// No limit at first.
     void LimitPages(int pages) { m_PageLimit = pages; }
     /// Ends what counts as the current frame.
     void EndFrame() { ++m_Frame; }
     int64_t Frame() const { return m_Frame; }
-    /// Says of a picture, by its key and its pixels (its gutter left out), whether it is worth keeping for the next
-    /// screen.
-    using Keeps = std::function<bool(const Key& key, int pixels)>;
-
-    /// Begins the first frame of another screen, once the last frame has ended. Every picture is forgotten, and the
-    /// pages keep their place for the next ones, but for what the last frame drew and `keeps` holds: that stays where
-    /// it is, since this frame may draw it again, as a curtain that closed over the last screen. The pages that hold
-    /// it are not emptied in this frame, and are set aside: they take new pictures only once no other page has room,
-    /// so that the new screen's pictures lie together and take few draw calls. One page at least is not set aside.
-    void BeginScreen(const Keeps& keeps);
-    /// Ends the first frame of a screen: what was kept and this frame did not draw is forgotten too.
-    void EndScreensFirstFrame();
+    /// Forgets every picture, and keeps the pages for the next ones, as when the screen that showed them has gone.
+    void ForgetPictures();
     void Clear();
 
 private:
@@ -80,37 +69,19 @@ private:
         int height;
     };
 
-    /// A picture that the atlas holds.
-    struct Held {
-        AtlasRegion region;
-        /// Its gutter included; nothing for a blank one.
-        Space space;
-        int64_t lastUse = 0;
-    };
-
     void AddPage();
     bool HasEmptyPage() const;
     /// Forgets the pictures of the page that has gone unused the longest, if the current frame has not used it.
     bool EmptyLeastUsedPage();
     void AddSpace(int page);
-    /// Makes what the page's pictures leave free into spaces, as wide as they can be.
-    void FreeAround(int page);
-    /// The free rectangles between the pictures of a page, the strip of white at its top among them, in bands across.
-    static std::vector<Space> SpacesBetween(const std::vector<Space>& held);
-    bool IsSetAside(int page) const { return page < std::ssize(m_SetAside) && m_SetAside[page]; }
-    /// Lets the pages that BeginScreen set aside take new pictures, if there are any.
-    bool ReleaseSetAsidePages();
-    void AddFree(const Space& space);
     Space Take(int width, int height);
 
     RenderDevice& m_Device;
-    std::map<Key, Held> m_Regions;
+    std::map<Key, AtlasRegion> m_Regions;
     std::vector<Space> m_Free;
     /// The frame in which each page was last drawn from.
     std::vector<int64_t> m_LastUse;
     int64_t m_Frame = 0;
-    /// For each page, whether it holds what the last screen drew and takes no new picture for now.
-    std::vector<bool> m_SetAside;
     int64_t m_Additions = 0;
     int m_PageLimit = std::numeric_limits<int>::max();
 };

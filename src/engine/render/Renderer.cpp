@@ -62,10 +62,6 @@ GlyphSize SizeOf(float shownPixels, float outline) {
     return {pixels, std::min(Truncate(outline * pixels * 2 + 0.5f), pixels)};
 }
 
-/// A glyph, or a picture so small that a frame always rasterises it in full, is sharp in the frame that draws it
-/// again; anything else that a new scene draws again would have a stand-in until it is ready.
-bool IsWorthKeeping(const Atlas::Key& key, int pixels) { return !(key.first & kGlyphKey) && pixels > kFewPixels; }
-
 void MakeGrey(Bitmap& bitmap) {
     for (size_t i = 0; i < bitmap.pixels.size(); i += 4) {
         uint8_t* pixel = &bitmap.pixels[i];
@@ -106,7 +102,7 @@ void Renderer::DrawScene() {
     AddReadyPictures();
     m_Atlas.EndFrame();
     if (Scenes::ActiveName() != std::exchange(m_SceneName, Scenes::ActiveName())) {
-        m_Atlas.BeginScreen(IsWorthKeeping);
+        m_Atlas.ForgetPictures();
         std::erase_if(m_Prepared, [this](const auto& entry) { return entry.second.frame < m_SceneStart; });
         m_SceneStart = m_Atlas.Frame();
     }
@@ -132,7 +128,6 @@ void Renderer::DrawScene() {
     Warm();
     if (m_FramePictures) m_FramePictures->Place(m_Atlas);
     m_DrawCalls = m_Batcher.Submit();
-    if (m_Atlas.Frame() == m_SceneStart) m_Atlas.EndScreensFirstFrame();
     if (!std::exchange(m_IsAtlasLimited, true)) m_Atlas.LimitPages(m_Atlas.PageCount() + kSparePages);
     const int64_t additions = m_Atlas.Additions();
     if (std::exchange(m_Additions, additions) != additions) m_LastAddition = Time::UnscaledSinceStart();

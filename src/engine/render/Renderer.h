@@ -33,9 +33,7 @@ public:
     /// starts the atlas afresh, and what was prepared is prepared again at that size.
     void SetViewport(const Rect& viewport);
     /// After a change of scene the atlas forgets the pictures of the last one, which would scatter the new one's over
-    /// more pages, and so more draw calls, but not those that the new one's first frame draws again, such as a
-    /// curtain that closed over the last one: no picture drawn in full in one frame stands in in the next. Of what was
-    /// prepared, only what the last one prepared is kept.
+    /// more pages, and so more draw calls; of what was prepared, only what the last one prepared is kept.
     void DrawScene();
     /// In the last frame.
     int DrawCalls() const { return m_DrawCalls; }
