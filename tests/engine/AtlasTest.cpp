@@ -129,20 +129,4 @@ TEST(Atlas, PutsAPictureOnTheFirstPageWithRoomForIt) {
     EXPECT_EQ(device.pages, 2);
 }
 
-// Across many screens, frames, pages emptied at the limit and pages added ahead, no two pictures that the atlas still
-// finds share a pixel, and none reaches outside its page or into the white at its top.
-struct PlacingDevice : RenderDevice {
-    void AddPage() override { ++pages; }
-    void RemovePages() override { pages = 0; }
-    void Upload(int page, int x, int y, const Bitmap& bitmap) override {
-        last = {page, x, y, bitmap.width, bitmap.height};
-    }
-    void DrawTriangles(int, std::span<const DeviceVertex>) override {}
-    struct Placed {
-        int page, x, y, width, height;
-    };
-    int pages = 0;
-    Placed last{};
-};
-
 }  // namespace
