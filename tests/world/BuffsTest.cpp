@@ -27,6 +27,16 @@ void Give(const std::string& buff, double value, int line, float seconds) {
     MapRoot::Instance()->AddDefineBuff(buff, value, line, seconds, false, seconds > 0);
 }
 
+/// Gives the player a speed asset at a level and wears it in the current world.
+void WearSpeedAsset(const char* name, int level, float power) {
+    MapRoot::AddDefineProps(PropsType::Permanent, name);
+    PermanentProps& asset = GameDataUtils.PermanentPropsList.back();
+    asset.IsEquip = false;
+    asset.CurrentLevel = level;
+    asset.CurrentBuffPower = power;
+    EquipmentRules::Equip(name);
+}
+
 TEST(Buffs, ARunningBuffOnlyGetsLongerAndEndsWithoutATrace) {
     HeadlessGame game;
     Give("ADSBuffProfit", 3, -1, 2);
@@ -323,12 +333,7 @@ TEST(SpeedAssets, ActOnlyInTheWorldThatWearsThem) {
     HeadlessGame game{{.save = "late"}};
     static constexpr int kLine = 0;
     static constexpr char kBoots[] = "Asset_1_3";
-    MapRoot::AddDefineProps(PropsType::Permanent, kBoots);
-    PermanentProps& boots = GameDataUtils.PermanentPropsList.back();
-    boots.IsEquip = false;
-    boots.CurrentLevel = 6;
-    boots.CurrentBuffPower = 1.0f / 64;
-    EquipmentRules::Equip(kBoots);
+    WearSpeedAsset(kBoots, 6, 1.0f / 64);
     ASSERT_EQ(Factor("EquipSpeedUp", kLine), 64'000'000);
 
     game.GoToWorld(1);
@@ -395,14 +400,7 @@ TEST(SpeedAssets, TurnTheMilestonesThatFindTheLineAtTheShortestCycleIntoProfit) 
         const ProductionData& line = GameDataUtils.m_ProductionData[kLine];
         return Speed{line.OutTime, Factor("SpeedToProfit", kLine), Factor("EquipSpeedUp", kLine), line.IsSpeedMax};
     };
-    const auto wear = [] {
-        MapRoot::AddDefineProps(PropsType::Permanent, kAsset);
-        PermanentProps& asset = GameDataUtils.PermanentPropsList.back();
-        asset.IsEquip = false;
-        asset.CurrentLevel = 11;
-        asset.CurrentBuffPower = 1.0f / 2048;
-        EquipmentRules::Equip(kAsset);
-    };
+    const auto wear = [] { WearSpeedAsset(kAsset, 11, 1.0f / 2048); };
     const auto levelTo = [](int level) {
         const ProductionData& line = GameDataUtils.m_ProductionData[kLine];
         Events::DisPatchEvent("ProductionLevelUp", {.ProductionID = kLine, .UpCount = level - line.TotalLevel()});
@@ -446,12 +444,7 @@ TEST(SpeedAssets, TurnTheMilestonesThatFindTheLineAtTheShortestCycleIntoProfit) 
 // milestones that an asset's speed took past the shortest cycle; the next scene start gives it.
 TEST(SpeedAssets, ASceneStartGivesTheMilestonesProfitThatAnOlderSaveLacks) {
     HeadlessGame game{{.save = "late"}};
-    MapRoot::AddDefineProps(PropsType::Permanent, "Asset_10_3");
-    PermanentProps& asset = GameDataUtils.PermanentPropsList.back();
-    asset.IsEquip = false;
-    asset.CurrentLevel = 11;
-    asset.CurrentBuffPower = 1.0f / 2048;
-    EquipmentRules::Equip("Asset_10_3");
+    WearSpeedAsset("Asset_10_3", 11, 1.0f / 2048);
     Events::DisPatchEvent("ProductionLevelUp", {.ProductionID = 9, .UpCount = 1800 - 10});
     const BigInteger price = GameDataUtils.m_ProductionData[9].Price;
     GameDataUtils.m_AllMulDic.at("SpeedToProfit").at(9) = 1;
