@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <map>
 #include <vector>
 
 #include "engine/render/Atlas.h"
 #include "engine/render/Batcher.h"
+#include "engine/render/BitmapDevice.h"
 
 namespace {
 
@@ -15,6 +17,9 @@ struct CountingDevice : RenderDevice {
     void AddPage() override { ++pages; }
     void RemovePages() override { pages = 0; }
     void Upload(int, int, int, const Bitmap&) override { ++uploads; }
+    Bitmap Download(int, int, int, int width, int height) override {
+        return {width, height, std::vector<uint8_t>(size_t(width) * height * 4)};
+    }
     void DrawTriangles(int, std::span<const DeviceVertex> vertices) override { triangles += vertices.size() / 3; }
 
     int pages = 0;
@@ -74,6 +79,41 @@ TEST(Atlas, ForgetsItsPicturesAndFillsTheSamePagesAgain) {
     for (uint64_t number = 8; number < 16; ++number) Add(atlas, number);
     EXPECT_EQ(device.pages, 2);
     EXPECT_EQ(atlas.Find(Picture(8))->page, 0);
+}
+
+TEST(Atlas, CopiesOutWhatTheLastFrameDrewOrAddedAsItWasUploaded) {
+    BitmapDevice device(8, 8);
+    Atlas atlas(device);
+    std::map<uint64_t, Bitmap> uploaded;
+    const auto add = [&](uint64_t number, int width, int height) {
+        Bitmap bitmap{width, height, std::vector<uint8_t>(size_t(width) * height * 4)};
+        for (size_t i = 0; i < bitmap.pixels.size(); ++i) bitmap.pixels[i] = uint8_t(i * 7 + number);
+        atlas.Add(Picture(number), bitmap, {width - 0.5f, height - 0.25f});
+        uploaded[number] = std::move(bitmap);
+    };
+    add(0, 100, 70);
+    add(1, 100, 70);
+    add(2, 60, 60);
+    add(3, 80, 80);
+    atlas.EndFrame();
+    for (const uint64_t drawn : {0, 2, 3}) atlas.Find(Picture(drawn));
+    add(4, 90, 90);
+    atlas.EndFrame();
+
+    // Picture 1 was not drawn in the last frame, 2 is too small, and 3 is not wanted.
+    const std::vector<Atlas::Copy> copies =
+        atlas.CopyLastFrame(64 * 64, [](const Atlas::Key& key) { return key != Picture(3); });
+    ASSERT_EQ(copies.size(), 2u);
+    for (const Atlas::Copy& copy : copies) {
+        SCOPED_TRACE(copy.key.first);
+        const Bitmap& original = uploaded.at(copy.key.first);
+        EXPECT_EQ(copy.bitmap.width, original.width);
+        EXPECT_EQ(copy.bitmap.height, original.height);
+        EXPECT_EQ(copy.bitmap.pixels, original.pixels);
+        EXPECT_EQ(copy.extent, (Vec2{original.width - 0.5f, original.height - 0.25f}));
+    }
+    EXPECT_EQ(copies[0].key, Picture(0));
+    EXPECT_EQ(copies[1].key, Picture(4));
 }
 
 TEST(Atlas, APictureOfNothingTakesNoSpaceAndDrawsNothing) {

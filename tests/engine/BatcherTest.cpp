@@ -15,6 +15,9 @@ struct MeasuringDevice : RenderDevice {
     void AddPage() override { bitmap.AddPage(); }
     void RemovePages() override { bitmap.RemovePages(); }
     void Upload(int page, int x, int y, const Bitmap& picture) override { bitmap.Upload(page, x, y, picture); }
+    Bitmap Download(int page, int x, int y, int width, int height) override {
+        return bitmap.Download(page, x, y, width, height);
+    }
     void DrawTriangles(int page, std::span<const DeviceVertex> vertices) override {
         for (size_t i = 0; i < vertices.size(); i += 3) {
             const Vec2 origin = vertices[i].position;

@@ -261,6 +261,28 @@ TEST_F(Streaming, PreparesWhatWarmingHoldsOverSeveralFramesSoThatDrawingFindsIt)
     Warming::Record(false);
 }
 
+TEST_F(Streaming, ANewScenesFirstFrameDrawsWhatTheLastOnesLastFrameDrewAsSharpAndForgetsTheRest) {
+    const Sprite door = Sprite::Load("Sprite/Transition/door");
+    engine.Show("Prefabs/Engine/Door");
+    engine.Show("Prefabs/Engine/Trophy");
+    ASSERT_TRUE(WaitFor(door));
+    renderer.DrawScene();
+
+    engine.LoadScene("Widgets");
+    engine.Show("Prefabs/Engine/Door");
+    Warming::Record(true);
+    renderer.DrawScene();
+    EXPECT_THAT(Warming::TakeRecorded(), testing::IsEmpty()) << "the door is drawn as it was, and not as a stand-in";
+    EXPECT_EQ(WidthOf(renderer.PictureOf(door, 0, false)), door.Size().x);
+
+    engine.Show("Prefabs/Engine/Trophy");
+    renderer.DrawScene();
+    EXPECT_THAT(Warming::TakeRecorded(), ElementsAre(testing::VariantWith<Warming::Picture>(
+                                             testing::Field(&Warming::Picture::path, "Sprite/Icons/trophy"))))
+        << "the first frame did not draw the trophy, so it was dropped";
+    Warming::Record(false);
+}
+
 TEST_F(Streaming, PreparesAgainAtANewSizeWhatItHadPrepared) {
     const std::vector<Sprite> icons = Sprite::LoadAll("Sprite/Icons");
     std::vector<Warming::Item> items;

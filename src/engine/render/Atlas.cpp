@@ -73,13 +73,15 @@ Atlas::Atlas(RenderDevice& device) : m_Device(device) { AddPage(); }
 const AtlasRegion* Atlas::Find(const Key& key) {
     const auto found = m_Regions.find(key);
     if (found == m_Regions.end()) return nullptr;
-    m_LastUse[found->second.page] = m_Frame;
-    return &found->second;
+    Placed& placed = found->second;
+    placed.lastUse = m_Frame;
+    m_LastUse[placed.region.page] = m_Frame;
+    return &placed.region;
 }
 
 AtlasRegion& Atlas::Add(const Key& key, const Bitmap& bitmap, Vec2 extent) {
     // Its gutter would be all there is of it, and the extent would reach past that into its neighbours.
-    if (bitmap.pixels.empty()) return m_Regions[key] = {};
+    if (bitmap.pixels.empty()) return (m_Regions[key] = {.lastUse = m_Frame}).region;
     const Bitmap padded = WithGutter(bitmap);
     const Space space = Take(padded.width, padded.height);
     m_Device.Upload(space.page, space.x, space.y, padded);
@@ -87,7 +89,20 @@ AtlasRegion& Atlas::Add(const Key& key, const Bitmap& bitmap, Vec2 extent) {
     const Rect uv{(topLeft + Vec2{0, extent.y}) / kPageSize, (topLeft + Vec2{extent.x, 0}) / kPageSize};
     m_LastUse[space.page] = m_Frame;
     ++m_Additions;
-    return m_Regions[key] = {space.page, uv, SolidPart(bitmap, extent)};
+    const Space pixels{space.page, space.x + 1, space.y + 1, bitmap.width, bitmap.height};
+    return (m_Regions[key] = {{space.page, uv, SolidPart(bitmap, extent)}, pixels, extent, m_Frame}).region;
+}
+
+std::vector<Atlas::Copy> Atlas::CopyLastFrame(float fewestPixels, const std::function<bool(const Key&)>& wanted) const {
+    std::vector<Copy> copies;
+    for (const auto& [key, placed] : m_Regions) {
+        const Space& space = placed.space;
+        if (placed.lastUse != m_Frame - 1 || float(space.width) * space.height <= fewestPixels || !wanted(key))
+            continue;
+        Bitmap bitmap = m_Device.Download(space.page, space.x, space.y, space.width, space.height);
+        if (!bitmap.pixels.empty()) copies.push_back({key, std::move(bitmap), placed.extent, placed.region.box});
+    }
+    return copies;
 }
 
 void Atlas::ForgetPictures() {
@@ -126,7 +141,7 @@ bool Atlas::HasEmptyPage() const {
 bool Atlas::EmptyLeastUsedPage() {
     const int page = static_cast<int>(std::ranges::min_element(m_LastUse) - m_LastUse.begin());
     if (m_LastUse[page] == m_Frame) return false;
-    std::erase_if(m_Regions, [page](const auto& entry) { return entry.second.page == page; });
+    std::erase_if(m_Regions, [page](const auto& entry) { return entry.second.region.page == page; });
     std::erase_if(m_Free, [page](const Space& space) { return space.page == page; });
     AddSpace(page);
     return true;

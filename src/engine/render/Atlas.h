@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <map>
 #include <vector>
@@ -36,9 +37,17 @@ public:
     /// What is shown, and in which size and look.
     using Key = std::pair<uint64_t, uint64_t>;
 
+    /// A picture read back from its page, with what Add wants to put it back.
+    struct Copy {
+        Key key;
+        Bitmap bitmap;
+        Vec2 extent;
+        Rect box;
+    };
+
     explicit Atlas(RenderDevice& device);
 
-    /// Counts the picture's page as used in this frame.
+    /// Counts the picture, and its page, as used in this frame.
     const AtlasRegion* Find(const Key& key);
     /// `extent` is how much of the bitmap, from its top left and in pixels, the picture fills. An empty bitmap takes no
     /// space, and its region is blank.
@@ -55,6 +64,9 @@ public:
     /// Ends what counts as the current frame.
     void EndFrame() { ++m_Frame; }
     int64_t Frame() const { return m_Frame; }
+    /// Reads back from the device the pictures that the last frame drew or added, of more than `fewestPixels`, for
+    /// which `wanted` holds. One that the device cannot give back is left out.
+    std::vector<Copy> CopyLastFrame(float fewestPixels, const std::function<bool(const Key&)>& wanted) const;
     /// Forgets every picture, and keeps the pages for the next ones, as when the screen that showed them has gone.
     void ForgetPictures();
     void Clear();
@@ -69,6 +81,16 @@ private:
         int height;
     };
 
+    /// A picture as it lies on its page.
+    struct Placed {
+        AtlasRegion region;
+        /// Its pixels, without the gutter; empty for a blank one.
+        Space space{};
+        Vec2 extent;
+        /// The frame in which it was last drawn or added.
+        int64_t lastUse = 0;
+    };
+
     void AddPage();
     bool HasEmptyPage() const;
     /// Forgets the pictures of the page that has gone unused the longest, if the current frame has not used it.
@@ -77,7 +99,7 @@ private:
     Space Take(int width, int height);
 
     RenderDevice& m_Device;
-    std::map<Key, AtlasRegion> m_Regions;
+    std::map<Key, Placed> m_Regions;
     std::vector<Space> m_Free;
     /// The frame in which each page was last drawn from.
     std::vector<int64_t> m_LastUse;

@@ -58,6 +58,15 @@ void BitmapDevice::Upload(int page, int x, int y, const Bitmap& bitmap) {
     }
 }
 
+Bitmap BitmapDevice::Download(int page, int x, int y, int width, int height) {
+    Bitmap bitmap{width, height, std::vector<uint8_t>(static_cast<size_t>(width) * height * kChannels)};
+    const size_t stride = static_cast<size_t>(width) * kChannels;
+    for (int row = 0; row < height; ++row) {
+        std::memcpy(&bitmap.pixels[row * stride], &m_Pages[page][(y + row) * kPageStride + x * kChannels], stride);
+    }
+    return bitmap;
+}
+
 void BitmapDevice::DrawTriangles(int page, std::span<const DeviceVertex> vertices) {
     for (size_t i = 0; i + 2 < vertices.size(); i += 3) {
         DrawTriangle(m_Pages[page].data(), vertices[i], vertices[i + 1], vertices[i + 2]);

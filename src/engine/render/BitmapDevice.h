@@ -14,6 +14,7 @@ public:
     void AddPage() override;
     void RemovePages() override { m_Pages.clear(); }
     void Upload(int page, int x, int y, const Bitmap& bitmap) override;
+    Bitmap Download(int page, int x, int y, int width, int height) override;
     void DrawTriangles(int page, std::span<const DeviceVertex> vertices) override;
 
 private:

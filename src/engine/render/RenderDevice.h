@@ -26,6 +26,8 @@ public:
     virtual void AddPage() = 0;
     virtual void RemovePages() = 0;
     virtual void Upload(int page, int x, int y, const Bitmap& bitmap) = 0;
+    /// The pixels of a rectangle of a page, as they were uploaded. It may take a while, so it is for rare moments.
+    virtual Bitmap Download(int page, int x, int y, int width, int height) = 0;
     /// Three vertices to a triangle.
     virtual void DrawTriangles(int page, std::span<const DeviceVertex> vertices) = 0;
 };

@@ -102,6 +102,7 @@ void Renderer::DrawScene() {
     AddReadyPictures();
     m_Atlas.EndFrame();
     if (Scenes::ActiveName() != std::exchange(m_SceneName, Scenes::ActiveName())) {
+        CarryLastFrame();
         m_Atlas.ForgetPictures();
         std::erase_if(m_Prepared, [this](const auto& entry) { return entry.second.frame < m_SceneStart; });
         m_SceneStart = m_Atlas.Frame();
@@ -128,6 +129,7 @@ void Renderer::DrawScene() {
     Warm();
     if (m_FramePictures) m_FramePictures->Place(m_Atlas);
     m_DrawCalls = m_Batcher.Submit();
+    m_Carried.clear();
     if (!std::exchange(m_IsAtlasLimited, true)) m_Atlas.LimitPages(m_Atlas.PageCount() + kSparePages);
     const int64_t additions = m_Atlas.Additions();
     if (std::exchange(m_Additions, additions) != additions) m_LastAddition = Time::UnscaledSinceStart();
@@ -194,6 +196,12 @@ const AtlasRegion& Renderer::GlyphOf(const Glyph& glyph, float size, float outli
 const AtlasRegion* Renderer::Find(const Atlas::Key& key) {
     if (const AtlasRegion* region = m_Atlas.Find(key)) return region;
     if (const AtlasRegion* region = m_FramePictures ? m_FramePictures->Find(key) : nullptr) return region;
+    if (const auto carried = m_Carried.find(key); carried != m_Carried.end()) {
+        AtlasRegion& region = m_Atlas.Add(key, carried->second.bitmap, carried->second.extent);
+        region.box = carried->second.box;
+        m_Carried.erase(carried);
+        return &region;
+    }
     const auto prepared = m_Prepared.find(key);
     if (prepared == m_Prepared.end()) return nullptr;
     AtlasRegion& region = m_Atlas.Add(key, prepared->second.bitmap, prepared->second.extent);
@@ -256,6 +264,15 @@ void Renderer::PrepareAgain() {
     }
     m_Prepared.clear();
     Warming::PrepareAgain(std::move(items));
+}
+
+void Renderer::CarryLastFrame() {
+    if (!m_Pictures) return;
+    const auto isPicture = [](const Atlas::Key& key) { return !(key.first & kGlyphKey); };
+    for (Atlas::Copy& copy : m_Atlas.CopyLastFrame(kFewPixels, isPicture)) {
+        const Atlas::Key key = copy.key;
+        m_Carried.emplace(key, std::move(copy));
+    }
 }
 
 void Renderer::AddReadyPictures() {

@@ -33,7 +33,10 @@ public:
     /// starts the atlas afresh, and what was prepared is prepared again at that size.
     void SetViewport(const Rect& viewport);
     /// After a change of scene the atlas forgets the pictures of the last one, which would scatter the new one's over
-    /// more pages, and so more draw calls; of what was prepared, only what the last one prepared is kept.
+    /// more pages, and so more draw calls; of what was prepared, only what the last one prepared is kept. One that
+    /// streams first copies out what the last frame drew, but for glyphs and small pictures, which a frame rasterises
+    /// at once: the new scene's first frame adds to the atlas what it draws of them, in its own order, as sharp as
+    /// they were, and drops the rest.
     void DrawScene();
     /// In the last frame.
     int DrawCalls() const { return m_DrawCalls; }
@@ -63,7 +66,8 @@ private:
         Warming::Item item;
     };
 
-    /// The atlas's picture, a prepared one that is added to the atlas now, or one that this frame rasterises.
+    /// The atlas's picture, a prepared or carried one that is added to the atlas now, or one that this frame
+    /// rasterises.
     const AtlasRegion* Find(const Atlas::Key& key);
     /// What this frame has spent and will spend on rasterising, on all threads.
     std::chrono::steady_clock::duration Rasterizing() const;
@@ -75,6 +79,8 @@ private:
     /// Hands what was prepared back to Warming, ahead of what waits there, for another size.
     void PrepareAgain();
     void AddReadyPictures();
+    /// Copies out of the atlas what the last frame drew, before a new scene forgets it.
+    void CarryLastFrame();
     /// Prepares what Warming holds, for as long as the frame has time to spare.
     void Warm();
     void Warm(const Warming::Picture& picture);
@@ -93,6 +99,8 @@ private:
     std::unique_ptr<PictureQueue> m_Pictures;
     std::unique_ptr<FramePictures> m_FramePictures;
     std::map<Atlas::Key, Prepared> m_Prepared;
+    /// What the last scene's last frame drew, for the first frame of the next one only.
+    std::map<Atlas::Key, Atlas::Copy> m_Carried;
     /// The atlas's additions at the end of the last frame, and the frame clock's time when they last changed.
     int64_t m_Additions = 0;
     double m_LastAddition = 0;

@@ -27,9 +27,12 @@ void WindowDevice::Clear(Color color) {
 
 void WindowDevice::Present() { SDL_RenderPresent(m_Renderer); }
 
+// A page is a target, as only a target's pixels can be read back; where a card has no targets, it cannot be.
 void WindowDevice::AddPage() {
     SDL_Texture* page =
-        SDL_CreateTexture(m_Renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, kPageSize, kPageSize);
+        SDL_CreateTexture(m_Renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, kPageSize, kPageSize);
+    if (!page)
+        page = SDL_CreateTexture(m_Renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, kPageSize, kPageSize);
     if (!page) Log::Error("cannot make a texture: {}", SDL_GetError());
     SDL_SetTextureBlendMode(page, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(page, SDL_ScaleModeLinear);
@@ -44,6 +47,18 @@ void WindowDevice::RemovePages() {
 void WindowDevice::Upload(int page, int x, int y, const Bitmap& bitmap) {
     const SDL_Rect area{x, y, bitmap.width, bitmap.height};
     SDL_UpdateTexture(m_Pages[page], &area, bitmap.pixels.data(), bitmap.width * 4);
+}
+
+Bitmap WindowDevice::Download(int page, int x, int y, int width, int height) {
+    Bitmap bitmap{width, height, std::vector<uint8_t>(static_cast<size_t>(width) * height * 4)};
+    const SDL_Rect area{x, y, width, height};
+    if (SDL_SetRenderTarget(m_Renderer, m_Pages[page]) != 0 ||
+        SDL_RenderReadPixels(m_Renderer, &area, SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(), width * 4) != 0) {
+        Log::Warning("cannot read a texture back: {}", SDL_GetError());
+        bitmap = {};
+    }
+    SDL_SetRenderTarget(m_Renderer, nullptr);
+    return bitmap;
 }
 
 void WindowDevice::DrawTriangles(int page, std::span<const DeviceVertex> vertices) {

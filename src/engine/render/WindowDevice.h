@@ -25,6 +25,8 @@ public:
     void AddPage() override;
     void RemovePages() override;
     void Upload(int page, int x, int y, const Bitmap& bitmap) override;
+    /// Reads from the graphics card, which waits for what it has been given to draw.
+    Bitmap Download(int page, int x, int y, int width, int height) override;
     void DrawTriangles(int page, std::span<const DeviceVertex> vertices) override;
 
 private:
