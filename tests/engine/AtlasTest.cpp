@@ -102,7 +102,7 @@ TEST(Atlas, CopiesOutWhatTheLastFrameDrewOrAddedAsItWasUploaded) {
 
     // Picture 1 was not drawn in the last frame, 2 is too small, and 3 is not wanted.
     const std::vector<Atlas::Copy> copies =
-        atlas.CopyLastFrame(64 * 64, [](const Atlas::Key& key) { return key != Picture(3); });
+        atlas.CopyLastFrame(64 * 64, [](const Atlas::Key& key, const AtlasRegion&) { return key != Picture(3); });
     ASSERT_EQ(copies.size(), 2u);
     for (const Atlas::Copy& copy : copies) {
         SCOPED_TRACE(copy.key.first);

@@ -71,6 +71,37 @@ TEST(Batcher, LeavesOutOnlyWhatIsHidden) {
     }
 }
 
+TEST(Batcher, TellsWhichPicturesTheLastSubmitDrewFrom) {
+    MeasuringDevice device;
+    Atlas atlas(device);
+    Batcher batcher(device);
+    const auto opaque = [&](uint64_t number) -> const AtlasRegion& {
+        return atlas.Add({number, 0}, {40, 40, std::vector<uint8_t>(40 * 40 * 4, 255)}, {40, 40});
+    };
+    const AtlasRegion& hidden = opaque(1);
+    const AtlasRegion& peeking = opaque(2);
+    const AtlasRegion& clippedOut = opaque(3);
+    const AtlasRegion& cover = opaque(4);
+    const AtlasRegion& blank = atlas.Add({5, 0}, {}, {});
+    constexpr Color kWhite{1, 1, 1, 1};
+    batcher.Add(Quad({{20, 20}, {80, 80}}, kWhite), kWhole, &hidden);
+    batcher.Add(Quad({{140, 20}, {190, 80}}, kWhite), kWhole, &peeking);
+    batcher.Add(Quad({{0, 0}, {40, 40}}, kWhite), {{100, 100}, {200, 200}}, &clippedOut);
+    batcher.Add(Quad({{20, 170}, {60, 190}}, kWhite), kWhole, &blank);
+    batcher.Add(Quad({{10, 10}, {160, 160}}, kWhite), kWhole, &cover);
+    batcher.Submit();
+    EXPECT_FALSE(batcher.Drew(hidden));
+    EXPECT_TRUE(batcher.Drew(peeking)) << "a part of it shows";
+    EXPECT_FALSE(batcher.Drew(clippedOut));
+    EXPECT_FALSE(batcher.Drew(blank));
+    EXPECT_TRUE(batcher.Drew(cover));
+
+    batcher.Add(Quad({{20, 20}, {80, 80}}, kWhite), kWhole, &hidden);
+    batcher.Submit();
+    EXPECT_TRUE(batcher.Drew(hidden));
+    EXPECT_FALSE(batcher.Drew(cover)) << "only the last Submit counts";
+}
+
 TEST(Batcher, PaintsAnEdgeThatTwoCutTrianglesShareOnce) {
     // A diagonal through the centres of pixels, whose far end both triangles lose to the clip.
     constexpr Rect kScreen{{0, 0}, {540, 600}};

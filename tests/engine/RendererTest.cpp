@@ -283,6 +283,24 @@ TEST_F(Streaming, ANewScenesFirstFrameDrawsWhatTheLastOnesLastFrameDrewAsSharpAn
     Warming::Record(false);
 }
 
+TEST_F(Streaming, ANewSceneCopiesOutNothingThatTheLastFrameHidUnderAnOpaquePicture) {
+    const Sprite door = Sprite::Load("Sprite/Transition/door");
+    engine.Show("Prefabs/Engine/Trophy");
+    engine.Show("Prefabs/Engine/Door");
+    ASSERT_TRUE(WaitFor(door));
+    renderer.DrawScene();
+
+    engine.LoadScene("Widgets");
+    engine.Show("Prefabs/Engine/Trophy");
+    engine.Show("Prefabs/Engine/Door");
+    Warming::Record(true);
+    renderer.DrawScene();
+    EXPECT_THAT(Warming::TakeRecorded(), ElementsAre(testing::VariantWith<Warming::Picture>(
+                                             testing::Field(&Warming::Picture::path, "Sprite/Icons/trophy"))))
+        << "the door hid the trophy, so only the door was copied out";
+    Warming::Record(false);
+}
+
 TEST_F(Streaming, PreparesAgainAtANewSizeWhatItHadPrepared) {
     const std::vector<Sprite> icons = Sprite::LoadAll("Sprite/Icons");
     std::vector<Warming::Item> items;

@@ -93,11 +93,13 @@ AtlasRegion& Atlas::Add(const Key& key, const Bitmap& bitmap, Vec2 extent) {
     return (m_Regions[key] = {{space.page, uv, SolidPart(bitmap, extent)}, pixels, extent, m_Frame}).region;
 }
 
-std::vector<Atlas::Copy> Atlas::CopyLastFrame(float fewestPixels, const std::function<bool(const Key&)>& wanted) const {
+std::vector<Atlas::Copy> Atlas::CopyLastFrame(float fewestPixels,
+                                              const std::function<bool(const Key&, const AtlasRegion&)>& wanted) const {
     std::vector<Copy> copies;
     for (const auto& [key, placed] : m_Regions) {
         const Space& space = placed.space;
-        if (placed.lastUse != m_Frame - 1 || float(space.width) * space.height <= fewestPixels || !wanted(key))
+        if (placed.lastUse != m_Frame - 1 || float(space.width) * space.height <= fewestPixels ||
+            !wanted(key, placed.region))
             continue;
         Bitmap bitmap = m_Device.Download(space.page, space.x, space.y, space.width, space.height);
         if (!bitmap.pixels.empty()) copies.push_back({key, std::move(bitmap), placed.extent, placed.region.box});

@@ -66,7 +66,8 @@ public:
     int64_t Frame() const { return m_Frame; }
     /// Reads back from the device the pictures that the last frame drew or added, of more than `fewestPixels`, for
     /// which `wanted` holds. One that the device cannot give back is left out.
-    std::vector<Copy> CopyLastFrame(float fewestPixels, const std::function<bool(const Key&)>& wanted) const;
+    std::vector<Copy> CopyLastFrame(float fewestPixels,
+                                    const std::function<bool(const Key&, const AtlasRegion&)>& wanted) const;
     /// Forgets every picture, and keeps the pages for the next ones, as when the screen that showed them has gone.
     void ForgetPictures();
     void Clear();

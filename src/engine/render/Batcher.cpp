@@ -1,5 +1,6 @@
 #include "engine/render/Batcher.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <tuple>
@@ -88,6 +89,7 @@ void Batcher::Add(std::span<const Vertex> corners, const Rect& clip, const Atlas
 
 int Batcher::Submit() {
     m_BatchPage = 0;
+    m_Drawn.clear();
     std::span<const Cover> above = m_Covers;
     for (size_t i = 0; i < m_Shapes.size(); ++i) {
         if (!above.empty() && above.front().shape == i) above = above.subspan(1);
@@ -98,6 +100,10 @@ int Batcher::Submit() {
     m_Shapes.clear();
     m_Covers.clear();
     return std::exchange(m_DrawCalls, 0);
+}
+
+bool Batcher::Drew(const AtlasRegion& region) const {
+    return std::ranges::find(m_Drawn, std::pair{region.page, region.uv}) != m_Drawn.end();
 }
 
 void Batcher::DrawUncovered(const Shape& shape, const Rect& area, std::span<const Cover> covers) {
@@ -132,6 +138,10 @@ void Batcher::DrawPart(const Shape& shape, const Rect& area) {
     if (shape.region && shape.region->page != m_BatchPage) {
         Flush();
         m_BatchPage = shape.region->page;
+    }
+    if (shape.region && polygon.count >= 3) {
+        const std::pair drawn{shape.region->page, shape.region->uv};
+        if (m_Drawn.empty() || m_Drawn.back() != drawn) m_Drawn.push_back(drawn);
     }
     for (size_t i = 2; i < polygon.count; ++i) {
         for (const size_t index : {size_t{0}, i - 1, i}) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "engine/render/Atlas.h"
@@ -18,6 +19,9 @@ public:
     void Add(std::span<const Vertex> corners, const Rect& clip, const AtlasRegion* region);
     /// Draws everything that was added, in that order, and gives the number of draw calls.
     int Submit();
+    /// Whether the last Submit sent the device any part of the picture. One that opaque rectangles hid throughout,
+    /// or that was blank, was not drawn.
+    bool Drew(const AtlasRegion& region) const;
 
 private:
     struct Shape {
@@ -46,4 +50,6 @@ private:
     std::vector<DeviceVertex> m_Batch;
     int m_BatchPage = 0;
     int m_DrawCalls = 0;
+    /// Where the pictures that the last Submit drew from lie, by page and uv, as their regions may not outlast it.
+    std::vector<std::pair<int, Rect>> m_Drawn;
 };

@@ -268,8 +268,12 @@ void Renderer::PrepareAgain() {
 
 void Renderer::CarryLastFrame() {
     if (!m_Pictures) return;
-    const auto isPicture = [](const Atlas::Key& key) { return !(key.first & kGlyphKey); };
-    for (Atlas::Copy& copy : m_Atlas.CopyLastFrame(kFewPixels, isPicture)) {
+    // What the last frame found but hid under opaque pictures, as the closed door hides the screen behind it, was not
+    // seen, and is not worth the wait that reading back costs.
+    const auto wasSeen = [this](const Atlas::Key& key, const AtlasRegion& region) {
+        return !(key.first & kGlyphKey) && m_Batcher.Drew(region);
+    };
+    for (Atlas::Copy& copy : m_Atlas.CopyLastFrame(kFewPixels, wasSeen)) {
         const Atlas::Key key = copy.key;
         m_Carried.emplace(key, std::move(copy));
     }

@@ -34,9 +34,9 @@ public:
     void SetViewport(const Rect& viewport);
     /// After a change of scene the atlas forgets the pictures of the last one, which would scatter the new one's over
     /// more pages, and so more draw calls; of what was prepared, only what the last one prepared is kept. One that
-    /// streams first copies out what the last frame drew, but for glyphs and small pictures, which a frame rasterises
-    /// at once: the new scene's first frame adds to the atlas what it draws of them, in its own order, as sharp as
-    /// they were, and drops the rest.
+    /// streams first copies out what the last frame drew and did not hide under opaque pictures, but for glyphs and
+    /// small pictures, which a frame rasterises at once: the new scene's first frame adds to the atlas what it draws
+    /// of them, in its own order, as sharp as they were, and drops the rest.
     void DrawScene();
     /// In the last frame.
     int DrawCalls() const { return m_DrawCalls; }
@@ -79,7 +79,7 @@ private:
     /// Hands what was prepared back to Warming, ahead of what waits there, for another size.
     void PrepareAgain();
     void AddReadyPictures();
-    /// Copies out of the atlas what the last frame drew, before a new scene forgets it.
+    /// Copies out of the atlas what the last frame showed, before a new scene forgets it.
     void CarryLastFrame();
     /// Prepares what Warming holds, for as long as the frame has time to spare.
     void Warm();
