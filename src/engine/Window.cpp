@@ -70,7 +70,7 @@ void SetIcon(SDL_Window* window, const Sprite& sprite) {
 }  // namespace
 
 Window::Window(Options options) : m_Options(std::move(options)) {
-    Allocator::GiveLargeBlocksBack();
+    Allocator::ShareOneHeap();
     StartVideo();
     const Vec2 size = m_Options.height > 0 ? kScreenSize * (m_Options.height / kScreenSize.y) : SizeForDesktop();
     m_Window = SDL_CreateWindow(m_Options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,

@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 #include <malloc.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <latch>
+#include <string_view>
+#include <thread>
+#include <vector>
 
 #include "engine/core/Allocator.h"
 
@@ -18,28 +23,52 @@ constexpr bool kHasOwnAllocator = false;
 constexpr bool kHasOwnAllocator = false;
 #endif
 
-/// A block that is written throughout, as an atlas page or a picture is, and that the compiler cannot leave out.
-void* Written(size_t size) {
-    void* block = std::malloc(size);
-    std::memset(block, 1, size);
-    asm volatile("" : : "g"(block) : "memory");
-    return block;
+constexpr int kPictureThreads = 3;
+constexpr size_t kPictureSize = 256 << 10;
+
+/// As the rasterising threads do: each makes a picture while the others are alive, and the main thread frees them.
+void MakePicturesInThreads() {
+    std::vector<void*> pictures(kPictureThreads);
+    std::latch allMade(kPictureThreads);
+    std::vector<std::jthread> threads;
+    for (void*& picture : pictures) {
+        threads.emplace_back([&picture, &allMade] {
+            picture = std::malloc(kPictureSize);
+            std::memset(picture, 1, kPictureSize);
+            allMade.arrive_and_wait();
+        });
+    }
+    threads.clear();
+    for (void* picture : pictures) std::free(picture);
 }
 
-size_t LentBySystem() { return mallinfo2().hblkhd; }
+int HeapCount() {
+    char* report = nullptr;
+    size_t length = 0;
+    FILE* stream = open_memstream(&report, &length);
+    malloc_info(0, stream);
+    std::fclose(stream);
+    int count = 0;
+    for (std::string_view rest(report, length); rest.find("<heap nr=") != std::string_view::npos;) {
+        rest.remove_prefix(rest.find("<heap nr=") + 1);
+        ++count;
+    }
+    std::free(report);
+    return count;
+}
 
-// Freeing the first atlas page of a window that closed, or the first large picture, is what raised the allocator's
-// threshold: from then on such blocks stayed in the heaps, resident after they were freed.
-TEST(Allocator, GivesALargeBlockBackOnceAnEvenLargerOneWasFreed) {
+// A heap for each thread kept its free top resident apart from the others: some 14 MB for each rasterising thread.
+TEST(Allocator, ThreadsThatStartAfterwardsAllocateFromTheOneHeap) {
     if (kHasOwnAllocator) GTEST_SKIP() << "the sanitizer allocates in a way of its own";
-    Allocator::GiveLargeBlocksBack();
-    std::free(Written(4 * Allocator::kOwnPagesFrom));
-
-    const size_t before = LentBySystem();
-    void* page = Written(2 * Allocator::kOwnPagesFrom);
-    EXPECT_GE(LentBySystem(), before + 2 * Allocator::kOwnPagesFrom);
-    std::free(page);
-    EXPECT_EQ(LentBySystem(), before);
+    // A process of its own, where no earlier test has started threads.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            Allocator::ShareOneHeap();
+            MakePicturesInThreads();
+            std::exit(HeapCount());
+        },
+        testing::ExitedWithCode(1), "");
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include <SDL_mixer.h>
+
 #include <cstdlib>
 
 #include "engine/core/Log.h"
@@ -59,6 +61,26 @@ TEST_F(SoundTest, NewMusicReplacesTheOldAndOutlastsAFloodOfEffectsWithOrWithoutA
         EXPECT_FALSE(Audio::Play(Channel::Effect, "sound/nothing"));
         EXPECT_EQ(Log::TakeFaults().size(), 1u);
     }
+}
+
+// Music streams from its file, so its volume and its pause are the stream's and not a track's.
+TEST_F(SoundTest, MusicStreamsAndFollowsTheVolumesAndThePause) {
+    OpenDevice("dummy");
+    MSoundManager::AddAllSoundDemoAudioData();
+    Audio::SetVolume(Channel::Music, 0.5f);
+    const Audio::Handle music = Audio::Play(Channel::Music, "sound/bgm_0_Main", 0.5f, true);
+    ASSERT_TRUE(music.IsPlaying());
+    EXPECT_TRUE(Mix_PlayingMusic());
+    EXPECT_EQ(Mix_VolumeMusic(-1), MIX_MAX_VOLUME / 4);
+    Audio::SetMasterVolume(0);
+    EXPECT_EQ(Mix_VolumeMusic(-1), 0);
+    Audio::SetPaused(true);
+    EXPECT_TRUE(Mix_PausedMusic());
+    Audio::SetPaused(false);
+    EXPECT_FALSE(Mix_PausedMusic());
+    music.Stop();
+    EXPECT_FALSE(Mix_PlayingMusic());
+    EXPECT_TRUE(Log::TakeFaults().empty());
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <utility>
@@ -21,13 +22,29 @@ constexpr int kSampleRate = 44100;
 constexpr int kBufferSamples = 1024;
 constexpr int kTrackCount = 32;
 constexpr int kNoTrack = -1;
+/// The one stream that music plays on, beside the tracks of the decoded clips.
+constexpr int kMusicTrack = kTrackCount;
 constexpr size_t kHistoryLength = 64;
+/// A clip of more than this many bytes, some 20 seconds, is not decoded ahead of its first play: it is a tune, which
+/// streams from its file as music plays, and decoded whole each of the worlds' tunes would hold some 10 MB.
+constexpr std::uintmax_t kTuneFrom = 2 << 20;
 
 struct ChunkDeleter {
     void operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
 };
 /// Empty while there is no device.
 using Chunk = std::unique_ptr<Mix_Chunk, ChunkDeleter>;
+
+struct MusicDeleter {
+    void operator()(Mix_Music* music) const { Mix_FreeMusic(music); }
+};
+using Music = std::unique_ptr<Mix_Music, MusicDeleter>;
+
+struct Clip {
+    std::filesystem::path file;
+    /// Decoded whole; empty for a tune until it plays as an effect, and while there is no device.
+    Chunk chunk;
+};
 
 struct Voice {
     uint64_t id;
@@ -38,7 +55,10 @@ struct Voice {
     /// The mixer's track, or kNoTrack in silence.
     int track;
 
-    bool HasEnded() const { return track == kNoTrack ? !loop : !Mix_Playing(track); }
+    bool HasEnded() const {
+        if (track == kNoTrack) return !loop;
+        return track == kMusicTrack ? !Mix_PlayingMusic() : !Mix_Playing(track);
+    }
 };
 
 struct Mixer {
@@ -46,7 +66,9 @@ struct Mixer {
     bool isPaused = false;
     float masterVolume = 1;
     std::array<float, 3> channelVolumes{1, 1, 1};
-    std::map<std::string, Chunk, std::less<>> clips;
+    std::map<std::string, Clip, std::less<>> clips;
+    /// What the music stream reads from.
+    Music music;
     std::vector<Voice> voices;
     std::vector<std::string> history;
 };
@@ -69,14 +91,16 @@ template <class Predicate>
 void StopVoices(Predicate shouldStop) {
     std::erase_if(mixer.voices, [&](const Voice& voice) {
         if (!shouldStop(voice)) return false;
-        if (voice.track != kNoTrack) Mix_HaltChannel(voice.track);
+        if (voice.track == kMusicTrack) Mix_HaltMusic();
+        if (voice.track != kNoTrack && voice.track != kMusicTrack) Mix_HaltChannel(voice.track);
         return true;
     });
 }
 
 void ApplyVolume(const Voice& voice) {
     if (voice.track == kNoTrack) return;
-    Mix_Volume(voice.track, Truncate(MIX_MAX_VOLUME * mixer.masterVolume * Volume(voice.channel) * voice.volume));
+    const int volume = Truncate(MIX_MAX_VOLUME * mixer.masterVolume * Volume(voice.channel) * voice.volume);
+    voice.track == kMusicTrack ? Mix_VolumeMusic(volume) : Mix_Volume(voice.track, volume);
 }
 
 void ApplyVolumes() {
@@ -100,6 +124,29 @@ int TakeTrack() {
 void Remember(std::string_view path) {
     if (mixer.history.size() == kHistoryLength) mixer.history.erase(mixer.history.begin());
     mixer.history.emplace_back(path);
+}
+
+/// Starts the voice on its track: music streams from its file, and any other clip plays decoded, a tune that plays
+/// as an effect being decoded first. False where it cannot start.
+bool Start(const Voice& voice) {
+    Clip& clip = mixer.clips.find(voice.path)->second;
+    if (voice.track == kMusicTrack) {
+        mixer.music.reset(Mix_LoadMUS(clip.file.c_str()));
+        if (!mixer.music || Mix_PlayMusic(mixer.music.get(), voice.loop ? -1 : 1) != 0) {
+            Log::Fault("{}: {}", clip.file.string(), Mix_GetError());
+            return false;
+        }
+        if (mixer.isPaused) Mix_PauseMusic();
+        return true;
+    }
+    if (!clip.chunk) clip.chunk.reset(Mix_LoadWAV(clip.file.c_str()));
+    if (!clip.chunk) {
+        Log::Fault("{}: {}", clip.file.string(), Mix_GetError());
+        return false;
+    }
+    Mix_PlayChannel(voice.track, clip.chunk.get(), voice.loop ? -1 : 0);
+    if (mixer.isPaused) Mix_Pause(voice.track);
+    return true;
 }
 
 }  // namespace
@@ -136,6 +183,7 @@ void Open() {
 void Close() {
     StopVoices([](const Voice&) { return true; });
     mixer.clips.clear();
+    mixer.music.reset();
     if (!std::exchange(mixer.isOpen, false)) return;
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -146,6 +194,7 @@ void SetPaused(bool paused) {
     if (!mixer.isOpen) return;
     constexpr int kAllTracks = -1;
     paused ? Mix_Pause(kAllTracks) : Mix_Resume(kAllTracks);
+    paused ? Mix_PauseMusic() : Mix_ResumeMusic();
 }
 
 bool Preload(std::string_view path) {
@@ -155,12 +204,14 @@ bool Preload(std::string_view path) {
         Log::Fault("There is no sound '{}'", path);
         return false;
     }
-    Chunk chunk(mixer.isOpen ? Mix_LoadWAV(file->c_str()) : nullptr);
-    if (mixer.isOpen && !chunk) {
+    std::error_code error;
+    const bool isTune = std::filesystem::file_size(*file, error) > kTuneFrom && !error;
+    Clip clip{*file, mixer.isOpen && !isTune ? Chunk(Mix_LoadWAV(file->c_str())) : nullptr};
+    if (mixer.isOpen && !isTune && !clip.chunk) {
         Log::Fault("{}: {}", file->string(), Mix_GetError());
         return false;
     }
-    mixer.clips.emplace(path, std::move(chunk));
+    mixer.clips.emplace(path, std::move(clip));
     return true;
 }
 
@@ -171,13 +222,10 @@ Handle Play(Channel channel, std::string_view path, float volume, bool loop) {
         return voice.HasEnded() || (channel == Channel::Music && voice.channel == Channel::Music);
     });
 
-    const Voice voice{
-        ++lastVoiceId, std::string(path), channel, Clamp01(volume), loop, mixer.isOpen ? TakeTrack() : kNoTrack};
-    if (voice.track != kNoTrack) {
-        ApplyVolume(voice);
-        Mix_PlayChannel(voice.track, mixer.clips.find(path)->second.get(), loop ? -1 : 0);
-        if (mixer.isPaused) Mix_Pause(voice.track);
-    }
+    Voice voice{++lastVoiceId, std::string(path), channel, Clamp01(volume), loop, kNoTrack};
+    if (mixer.isOpen) voice.track = channel == Channel::Music ? kMusicTrack : TakeTrack();
+    ApplyVolume(voice);
+    if (voice.track != kNoTrack && !Start(voice)) voice.track = kNoTrack;
     mixer.voices.push_back(voice);
     return Handle(voice.id);
 }

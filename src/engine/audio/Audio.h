@@ -11,7 +11,7 @@ namespace Audio {
 
 /// Each channel has a volume of its own under the master volume.
 enum class Channel {
-    /// Plays one clip at a time: a new one replaces the old.
+    /// Plays one clip at a time: a new one replaces the old. It streams from the clip's file as it plays.
     Music,
     Effect,
     Interface,
@@ -41,7 +41,8 @@ void Close();
 /// Holds every play where it is, as when the game loses focus.
 void SetPaused(bool paused);
 
-/// Reads a clip ahead of its first play. A missing one is logged as a fault and gives false.
+/// Reads a clip ahead of its first play, but for a tune, which streams. A missing one is logged as a fault and gives
+/// false.
 bool Preload(std::string_view path);
 /// A missing clip is logged as a fault and gives an empty handle.
 Handle Play(Channel channel, std::string_view path, float volume = 1, bool loop = false);

@@ -6,10 +6,9 @@
 
 namespace Allocator {
 
-void GiveLargeBlocksBack() {
+void ShareOneHeap() {
 #if defined(__GLIBC__)
-    // A fixed threshold also fixes the free memory that a heap keeps at its top, at the allocator's small default.
-    mallopt(M_MMAP_THRESHOLD, static_cast<int>(kOwnPagesFrom));
+    mallopt(M_ARENA_MAX, 1);
 #endif
 }
 

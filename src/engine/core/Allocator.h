@@ -1,18 +1,14 @@
 #pragma once
 
-#include <cstddef>
-
-/// How the process's memory allocator deals with large blocks.
+/// How the process's memory allocator shares its heaps between threads.
 namespace Allocator {
 
-/// From this size on, a block gets pages of its own from the system: an atlas page, decoded music, the largest
-/// pictures.
-constexpr size_t kOwnPagesFrom = 4 << 20;
-
-/// Makes every block of kOwnPagesFrom or more go back to the system as soon as it is freed. Left to itself, the
-/// allocator raises that size to the largest such block that was freed, and keeps twice as much free memory at the
-/// top of each thread's heap: then a freed atlas page, or the pictures that the rasterising threads made and the main
-/// thread freed, stay resident for good. Call it once, before the window's threads start.
-void GiveLargeBlocksBack();
+/// Makes every thread allocate from one heap. Left to itself, the allocator gives each thread that allocates while
+/// another does a heap of its own, up to eight for each core, and each heap keeps the free memory at its top resident
+/// up to twice the largest block that was given back to the system: 32 MB once an atlas page has been freed. The
+/// rasterising threads make pictures that the main thread frees, so each of their heaps came to hold some 14 MB that
+/// nothing used. One heap keeps that free memory once and uses it again at the next opening. The threads seldom wait
+/// for it, since rasterising is mostly arithmetic. Call it once, before the window's threads start.
+void ShareOneHeap();
 
 }  // namespace Allocator
