@@ -178,6 +178,23 @@ struct Streaming : testing::Test {
         }
         return nullptr;
     }
+
+    /// Shows the prefabs, in that order, until the door among them is sharp; then shows the next ones in another
+    /// scene and draws its first frame, noting what that frame rasterised.
+    void ChangeScene(std::initializer_list<std::string_view> shown, std::initializer_list<std::string_view> next) {
+        for (const std::string_view prefab : shown) engine.Show(prefab);
+        ASSERT_TRUE(WaitFor(Sprite::Load("Sprite/Transition/door")));
+        renderer.DrawScene();
+        engine.LoadScene("Widgets");
+        for (const std::string_view prefab : next) engine.Show(prefab);
+        Warming::Record(true);
+        renderer.DrawScene();
+    }
+
+    static auto IsTheTrophy() {
+        return ElementsAre(
+            testing::VariantWith<Warming::Picture>(testing::Field(&Warming::Picture::path, "Sprite/Icons/trophy")));
+    }
 };
 
 TEST_F(Streaming, ALargePictureHasASmallerOneInItsPlaceUntilItIsReady) {
@@ -262,42 +279,21 @@ TEST_F(Streaming, PreparesWhatWarmingHoldsOverSeveralFramesSoThatDrawingFindsIt)
 }
 
 TEST_F(Streaming, ANewScenesFirstFrameDrawsWhatTheLastOnesLastFrameDrewAsSharpAndForgetsTheRest) {
-    const Sprite door = Sprite::Load("Sprite/Transition/door");
-    engine.Show("Prefabs/Engine/Door");
-    engine.Show("Prefabs/Engine/Trophy");
-    ASSERT_TRUE(WaitFor(door));
-    renderer.DrawScene();
-
-    engine.LoadScene("Widgets");
-    engine.Show("Prefabs/Engine/Door");
-    Warming::Record(true);
-    renderer.DrawScene();
+    ChangeScene({"Prefabs/Engine/Door", "Prefabs/Engine/Trophy"}, {"Prefabs/Engine/Door"});
     EXPECT_THAT(Warming::TakeRecorded(), testing::IsEmpty()) << "the door is drawn as it was, and not as a stand-in";
+    const Sprite door = Sprite::Load("Sprite/Transition/door");
     EXPECT_EQ(WidthOf(renderer.PictureOf(door, 0, false)), door.Size().x);
 
     engine.Show("Prefabs/Engine/Trophy");
     renderer.DrawScene();
-    EXPECT_THAT(Warming::TakeRecorded(), ElementsAre(testing::VariantWith<Warming::Picture>(
-                                             testing::Field(&Warming::Picture::path, "Sprite/Icons/trophy"))))
-        << "the first frame did not draw the trophy, so it was dropped";
+    EXPECT_THAT(Warming::TakeRecorded(), IsTheTrophy()) << "the first frame did not draw the trophy, so it was dropped";
     Warming::Record(false);
 }
 
 TEST_F(Streaming, ANewSceneCopiesOutNothingThatTheLastFrameHidUnderAnOpaquePicture) {
-    const Sprite door = Sprite::Load("Sprite/Transition/door");
-    engine.Show("Prefabs/Engine/Trophy");
-    engine.Show("Prefabs/Engine/Door");
-    ASSERT_TRUE(WaitFor(door));
-    renderer.DrawScene();
-
-    engine.LoadScene("Widgets");
-    engine.Show("Prefabs/Engine/Trophy");
-    engine.Show("Prefabs/Engine/Door");
-    Warming::Record(true);
-    renderer.DrawScene();
-    EXPECT_THAT(Warming::TakeRecorded(), ElementsAre(testing::VariantWith<Warming::Picture>(
-                                             testing::Field(&Warming::Picture::path, "Sprite/Icons/trophy"))))
-        << "the door hid the trophy, so only the door was copied out";
+    const std::initializer_list<std::string_view> trophyUnderDoor = {"Prefabs/Engine/Trophy", "Prefabs/Engine/Door"};
+    ChangeScene(trophyUnderDoor, trophyUnderDoor);
+    EXPECT_THAT(Warming::TakeRecorded(), IsTheTrophy()) << "the door hid the trophy, so only the door was copied out";
     Warming::Record(false);
 }
 

@@ -69,6 +69,17 @@ void MakeGrey(Bitmap& bitmap) {
     }
 }
 
+/// Adds to the atlas a picture that waits, ready, in one of the renderer's stores, and takes it out of the store.
+template <class Store>
+const AtlasRegion* AddWaiting(Atlas& atlas, Store& store, const Atlas::Key& key) {
+    const auto found = store.find(key);
+    if (found == store.end()) return nullptr;
+    AtlasRegion& region = atlas.Add(key, found->second.bitmap, found->second.extent);
+    region.box = found->second.box;
+    store.erase(found);
+    return &region;
+}
+
 /// Runs on any thread, once the sprite's size has been read.
 Bitmap Draw(const Sprite& sprite, float scale, bool grey) {
     Bitmap bitmap = sprite.Rasterize(scale);
@@ -196,18 +207,8 @@ const AtlasRegion& Renderer::GlyphOf(const Glyph& glyph, float size, float outli
 const AtlasRegion* Renderer::Find(const Atlas::Key& key) {
     if (const AtlasRegion* region = m_Atlas.Find(key)) return region;
     if (const AtlasRegion* region = m_FramePictures ? m_FramePictures->Find(key) : nullptr) return region;
-    if (const auto carried = m_Carried.find(key); carried != m_Carried.end()) {
-        AtlasRegion& region = m_Atlas.Add(key, carried->second.bitmap, carried->second.extent);
-        region.box = carried->second.box;
-        m_Carried.erase(carried);
-        return &region;
-    }
-    const auto prepared = m_Prepared.find(key);
-    if (prepared == m_Prepared.end()) return nullptr;
-    AtlasRegion& region = m_Atlas.Add(key, prepared->second.bitmap, prepared->second.extent);
-    region.box = prepared->second.box;
-    m_Prepared.erase(prepared);
-    return &region;
+    if (const AtlasRegion* region = AddWaiting(m_Atlas, m_Carried, key)) return region;
+    return AddWaiting(m_Atlas, m_Prepared, key);
 }
 
 float Renderer::ScaleOf(const Sprite& sprite, int level) const {
