@@ -4,6 +4,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/scene/Prefab.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
@@ -19,6 +20,8 @@ constexpr float kFadeSeconds = 0.2f;
 void HostToast::Show(std::string_view key, std::string_view icon, std::string_view detail) {
     if (s_Current) s_Current->m_Node->Destroy();
     s_Current = Instantiate<HostToast>("Prefabs/Host/HostToast");
+    // Over every camera's panels, as a phone's own notes are over the app.
+    s_Current->Find<Canvas>("")->SetOrder(Canvas::kOverlayOrder);
     s_Current->Find<Image>("Card/Icon")->SetSprite(Sprite::Load("Sprite/Icons/" + std::string(icon)));
     s_Current->Find<Text>("Card/Lines/Message")->SetKey(key);
     const Ref<Text> detailText = s_Current->Find<Text>("Card/Lines/Detail");
