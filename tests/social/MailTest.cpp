@@ -3,7 +3,9 @@
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
 #include "engine/core/Settings.h"
+#include "engine/render/DrawOrder.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Graphic.h"
 #include "game/controller/GameController.h"
 #include "host/DesktopHost.h"
 #include "social/mail/ServerMailController.h"
@@ -168,4 +170,21 @@ TEST(Mail, DamagedSavedMailsShowAndPayNothing) {
     OpenMail(game, 1);
     Press(game, "UI_MailNewsPanel/bg/btnOpen");
     EXPECT_EQ(game.Host().LastOpenedUrl(), "");
+}
+
+TEST(Mail, TheMailThatAsksForARatingDoesWhatTheRatingDialogsButtonDoes) {
+    HeadlessGame game;
+    // As a save keeps it when no server has answered since the store's page was set.
+    Inbox().mailDataDict.at(2).LinkAddress = "";
+    OpenInbox(game);
+    OpenMail(game, 2);
+    Press(game, "UI_MailNewsPanel/bg/btnOpen");
+    EXPECT_EQ(game.Host().LastOpenedUrl(), Settings::Current().storeUrl);
+    EXPECT_EQ(GameDataUtils.AlreadyScore, 1) << "the flying bonus asks no more";
+    EXPECT_EQ(TimesReported("mail_like_jump_click"), 1);
+
+    const Ref<Node> note = game.Require("HostToast(Clone)/Card");
+    EXPECT_THAT(game.TextOf("HostToast(Clone)"), HasSubstr("no store page"));
+    EXPECT_TRUE(DrawOrder().Items().back().graphic->GetNode()->IsUnder(*note)) << "the host's note is over the mail";
+    EXPECT_EQ(game.Top(), "UI_MailNewsPanel");
 }

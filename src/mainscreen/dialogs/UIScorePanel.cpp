@@ -1,10 +1,8 @@
 #include "mainscreen/dialogs/UIScorePanel.h"
 
-#include "engine/core/Settings.h"
-#include "engine/net/Bridge.h"
 #include "engine/ui/Button.h"
 #include "game/controller/GameController.h"
-#include "state/GameDataUtils.h"
+#include "mainscreen/dialogs/GoingToRate.h"
 
 REGISTER_COMPONENT(UIScorePanel);
 
@@ -19,8 +17,6 @@ void UIScorePanel::Awake() {
 }
 
 void UIScorePanel::Score() {
-    GameController::GAEvent("UFO_like_jump_click");
-    GameDataUtils.AlreadyScore = 1;
-    if (const std::string& url = Settings::Current().storeUrl; !url.empty()) Bridge::OpenUrl(url);
+    GoToRateTheGame("UFO");
     Close();
 }

@@ -77,6 +77,10 @@ void ServerMailController::DealWithOriginalMail() {
     }
 }
 
+bool ServerMailController::AsksForARating(const MailSaveInfo& mail) {
+    return mail.isLocalMail && mail.Id == kStoreMail;
+}
+
 void ServerMailController::AnalysisMailData(const JsonArray* mailList) {
     mailDataDict.clear();
     AddOriginalMail();

@@ -34,6 +34,9 @@ public:
     /// A link that has not been read, or a reward that has not been taken.
     bool HasUnfinishedMail() const;
 
+    /// The built-in mail that asks the player to rate the game, whose link is the store's page.
+    static bool AsksForARating(const MailSaveInfo& mail);
+
     /// The index of the first saved mail with that id, or -1.
     static int GetLocalMailData(int id);
 

@@ -7,6 +7,7 @@
 #include "engine/ui/Text.h"
 #include "framework/events/CEventMonitor.h"
 #include "game/controller/GameController.h"
+#include "mainscreen/dialogs/GoingToRate.h"
 #include "social/mail/MailContent.h"
 #include "social/mail/ServerMailController.h"
 #include "social/mail/UIMailShowNewPanel.h"
@@ -90,7 +91,9 @@ void UIMailNewsPanel::ShowState(const MailSaveInfo& mail) const {
 void UIMailNewsPanel::ClickObjOpenLineOrGetReward() {
     const MailSaveInfo* mail = CurrentMail();
     if (!mail) return;
-    if (mail->IsLink) {
+    if (ServerMailController::AsksForARating(*mail)) {
+        GoToRateTheGame("mail");
+    } else if (mail->IsLink) {
         Bridge::OpenUrl(mail->LinkAddress);
     } else if (mail->IsAlreadyGetReward) {
         ClosePanel();
