@@ -1,8 +1,11 @@
 #include <gmock/gmock.h>
 
 #include <filesystem>
+#include <regex>
 
+#include "engine/core/Resources.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "framework/events/CEventMonitor.h"
 #include "framework/panels/BaseView.h"
 #include "framework/panels/PanelManager.h"
@@ -105,6 +108,43 @@ TEST_F(SharingTest, EveryPostShowsItsManager) {
         EXPECT_EQ(game.TextOf("Bg/frame/txt_Name"), name);
         EXPECT_EQ(game.Require("HeadImg/img_HeadImg")->Get<Image>()->GetSprite().Name(), portrait);
     }
+}
+
+/// The line whose room a post's picture shows, in the world whose rooms it is drawn from; -1 for none.
+int LineShownIn(const std::string& post, int world) {
+    const std::string picture = Resources::Read("Sprite/FriendInvite/" + post, ".svg");
+    std::smatch room;
+    const std::regex roomOfWorld(fmt::format(R"re(/business_{}_sprite_(\d+)")re", world));
+    return std::regex_search(picture, room, roomOfWorld) ? std::stoi(room[1]) - 1 : -1;
+}
+
+TEST_F(SharingTest, EveryManagersPostTellsOfThatManagersOwnShopInEveryLanguage) {
+    int rows = 0;
+    for (const int world : {0, 1}) {  // the share prompts' two kinds of manager row; the event worlds have none
+        if (world > 0) game.GoToWorld(world);
+        for (const std::string& language : GameState::LanguageType) {
+            Game().SetLanguage(language);
+            for (const auto& [id, row] : GameDataUtils.shareItemInfoDict) {
+                if (row.Type != fmt::format("Manager_{}", world)) continue;
+                rows += language == "EN";
+                const int line = GameDataUtils.VipUpgradeDataInfoList.at(row.Trigger_condition).vipTargetProductID;
+                SCOPED_TRACE(fmt::format("row {} in {}, the manager of line {}", id, language, line));
+                ASSERT_GE(line, 0) << "a post tells of one shop";
+                const std::string shop = GameDataUtils.GetUnitLanguageStr(fmt::format("props_{}_{}", world, line + 1),
+                                                                          LanugageChunk::propsStr);
+                EXPECT_EQ(LineShownIn(row.GIF, world), line) << row.GIF;
+
+                Game().OpenUIManagerSharePanel(id, line);
+                game.Wait(0.3f);
+                const Ref<Text> text = game.Require("UI_ManagerSharePanel/Bg/frame/txt_Content")->Get<Text>();
+                EXPECT_THAT(text->GetText(), HasSubstr(shop));
+                EXPECT_FALSE(text->Overflows());
+                Game().CloseCurrentPanel();
+                game.Wait(0.3f);
+            }
+        }
+    }
+    EXPECT_EQ(rows, 8);
 }
 
 TEST_F(SharingTest, TheFlyingBonusPaysOnceAndCountsTheShare) {
