@@ -144,7 +144,8 @@ TEST_F(SharingTest, EveryManagersPostTellsOfThatManagersOwnShopInEveryLanguage) 
             }
         }
     }
-    EXPECT_EQ(rows, 8);
+    const auto isManagers = [](const auto& entry) { return entry.second.Type.starts_with("Manager"); };
+    EXPECT_EQ(rows, std::ranges::count_if(GameDataUtils.shareItemInfoDict, isManagers)) << "every manager row is told";
 }
 
 TEST_F(SharingTest, TheFlyingBonusPaysOnceAndCountsTheShare) {
