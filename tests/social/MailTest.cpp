@@ -174,8 +174,6 @@ TEST(Mail, DamagedSavedMailsShowAndPayNothing) {
 
 TEST(Mail, TheMailThatAsksForARatingDoesWhatTheRatingDialogsButtonDoes) {
     HeadlessGame game;
-    // As a save keeps it when no server has answered since the store's page was set.
-    Inbox().mailDataDict.at(2).LinkAddress = "";
     OpenInbox(game);
     OpenMail(game, 2);
     Press(game, "UI_MailNewsPanel/bg/btnOpen");

@@ -138,7 +138,7 @@ TEST_F(SharingTest, EveryManagersPostTellsOfThatManagersOwnShopInEveryLanguage) 
                 game.Wait(0.3f);
                 const Ref<Text> text = game.Require("UI_ManagerSharePanel/Bg/frame/txt_Content")->Get<Text>();
                 EXPECT_THAT(text->GetText(), HasSubstr(shop));
-                EXPECT_FALSE(text->Overflows());
+                EXPECT_EQ(text->FittedFontSize(), text->FontSize()) << "the card's text fits at its full size";
                 Game().CloseCurrentPanel();
                 game.Wait(0.3f);
             }

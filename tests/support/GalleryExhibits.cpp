@@ -323,7 +323,7 @@ std::vector<Exhibit> MakeExhibits() {
         {"UI_CashSharePanel2", "", kMain, Call(&G::OpenUICashSharePanel2, 11)},
         {"UI_CashSharePanel3", "", kMain, Call(&G::OpenUICashSharePanel3, 13)},
         {"UI_ManagerSharePanel", "", kMain, Call(&G::OpenUIManagerSharePanel, 1, 1)},
-        {"UI_ManagerSharePanel", "", kCaves, Call(&G::OpenUIManagerSharePanel, 5, 1)},
+        {"UI_ManagerSharePanel", "", kCaves, Call(&G::OpenUIManagerSharePanel, 5, 5)},
 
         // What changes the home screen, and the shows
         {"GuidanceMaskUI", "", kMain, Do([] { Game().OpenGuidanceMask(Game().FixedUIMain->TurntableButtonRect(), {}); }), 1},
