@@ -161,9 +161,30 @@ TEST(FramePictures, APictureThatThrowsIsLoggedAndLeftBlankAndTheFrameGoesOn) {
     }
 }
 
+/// A BitmapDevice that counts what is read back from its pages, and can be one whose pages cannot be, as a window's
+/// are where its renderer has no targets.
+struct ReadingDevice : RenderDevice {
+    void AddPage() override { bitmap.AddPage(); }
+    void RemovePages() override { bitmap.RemovePages(); }
+    void Upload(int page, int x, int y, const Bitmap& picture) override { bitmap.Upload(page, x, y, picture); }
+    Bitmap Download(int page, int x, int y, int width, int height) override {
+        ++downloads;
+        if (!canDownload) return {};  // as a window's renderer does, with a warning
+        return bitmap.Download(page, x, y, width, height);
+    }
+    bool CanDownload(int) const override { return canDownload; }
+    void DrawTriangles(int page, std::span<const DeviceVertex> vertices) override {
+        bitmap.DrawTriangles(page, vertices);
+    }
+
+    BitmapDevice bitmap{108, 192};
+    int downloads = 0;
+    bool canDownload = true;
+};
+
 struct Streaming : testing::Test {
     HeadlessEngine engine;
-    BitmapDevice device{108, 192};
+    ReadingDevice device;
     Renderer renderer{device, true};
 
     void SetUp() override { renderer.SetViewport({{}, {1080, 1920}}); }
@@ -283,11 +304,32 @@ TEST_F(Streaming, ANewScenesFirstFrameDrawsWhatTheLastOnesLastFrameDrewAsSharpAn
     EXPECT_THAT(Warming::TakeRecorded(), testing::IsEmpty()) << "the door is drawn as it was, and not as a stand-in";
     const Sprite door = Sprite::Load("Sprite/Transition/door");
     EXPECT_EQ(WidthOf(renderer.PictureOf(door, 0, false)), door.Size().x);
+    EXPECT_EQ(device.downloads, 1) << "only the door, which the first frame drew, was read back";
 
     engine.Show("Prefabs/Engine/Trophy");
     renderer.DrawScene();
     EXPECT_THAT(Warming::TakeRecorded(), IsTheTrophy()) << "the first frame did not draw the trophy, so it was dropped";
     Warming::Record(false);
+}
+
+TEST_F(Streaming, ANewSceneReadsBackOnlyWhatItsFirstFrameDrawsOfTheLastOnesLastFrame) {
+    // Out of the transition scene, or the loading screen, the next scene draws none of the last one's pictures.
+    ChangeScene({"Prefabs/Engine/Door", "Prefabs/Engine/Trophy"}, {});
+    EXPECT_EQ(device.downloads, 0) << "the next scene drew neither the door nor the trophy";
+    Warming::Record(false);
+}
+
+TEST_F(Streaming, ANewSceneTriesToReadBackNothingFromPagesThatCannotBe) {
+    device.canDownload = false;
+    ChangeScene({"Prefabs/Engine/Door"}, {"Prefabs/Engine/Door"});
+    EXPECT_EQ(device.downloads, 0) << "each try would log that it cannot read a texture back";
+    const Sprite door = Sprite::Load("Sprite/Transition/door");
+    EXPECT_THAT(
+        Warming::TakeRecorded(),
+        testing::Contains(testing::VariantWith<Warming::Picture>(testing::Field(&Warming::Picture::path, door.Path()))))
+        << "the door stands in until it is ready, as where nothing is carried";
+    Warming::Record(false);
+    EXPECT_TRUE(WaitFor(door));
 }
 
 TEST_F(Streaming, ANewSceneCopiesOutNothingThatTheLastFrameHidUnderAnOpaquePicture) {
