@@ -361,6 +361,26 @@ TEST_F(Streaming, PreparesAgainAtANewSizeWhatItHadPrepared) {
     Warming::Record(false);
 }
 
+// As SDL's Direct3D 9 renderer drops what its targets held at a resize or a lost device.
+TEST_F(Streaming, StartsTheAtlasAfreshAndPreparesAgainWhatItHadPreparedWhenThePagesAreLost) {
+    const std::vector<Sprite> icons = Sprite::LoadAll("Sprite/Icons");
+    std::vector<Warming::Item> items;
+    for (const Sprite& icon : icons) items.emplace_back(Warming::Picture{icon.Path(), 0});
+    Warming::Prepare(items);
+    for (int frame = 0; frame < 1000 && Warming::Waiting() > 0; ++frame) renderer.DrawScene();
+    ASSERT_EQ(Warming::Waiting(), 0u);
+    renderer.PictureOf(icons.front(), 0, false);
+    renderer.DrawScene();
+
+    renderer.ForgetPages();
+    EXPECT_EQ(renderer.GetAtlas().PageCount(), 1);
+    EXPECT_EQ(Warming::Waiting(), icons.size() - 1) << "all but the one that was drawn";
+    Warming::Record(true);
+    renderer.PictureOf(icons.front(), 0, false);
+    EXPECT_THAT(Warming::TakeRecorded(), testing::SizeIs(1)) << "the picture that was drawn is rasterised again";
+    Warming::Record(false);
+}
+
 TEST_F(Streaming, AddsTheNextPageAheadOnceItsFramesHaveAddedNoPictureForASecond) {
     Atlas& atlas = renderer.GetAtlas();
     renderer.DrawScene();
