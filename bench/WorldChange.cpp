@@ -1,5 +1,5 @@
-// A world change in the window, frame by frame: the door closes over the home screen, the scenes change behind it,
-// and it opens on the other world.
+// A world change in the window, frame by frame: the door closes over the home screen, the scene changes behind it to
+// the journey's, on which the door opens; later the other world's scene comes in under the curtain.
 
 #include <fmt/core.h>
 
@@ -30,8 +30,10 @@ bool IsAtHomeAgain(const Ref<GameController>& left) {
     return top != "UI_CheckNetWorkPanel" && top != "UI_CameraMask" && top != "UI_ChangeWorldPanel";
 }
 
-/// A frame in which the scene changes is behind the closed door; one in which a leaf of the door is somewhere else
-/// than in the frame before, or appears or goes, is one in which the door moves.
+/// A frame in which the scene changes is behind the closed door or the curtain: the screen before it showed nothing
+/// else, so it is the time that they stand still. Any other frame in which a leaf of the door is somewhere else than
+/// in the frame before, or appears or goes, is one in which the door moves. The journey's own frames and the first one
+/// at home are in neither.
 Change ChangeWorld(WindowedGame& game, int world) {
     Change change;
     const Ref<GameController> left = GameController::_instance;
@@ -77,7 +79,7 @@ void WorldChange(benchmark::State& state) {
     const auto note = [&](const std::vector<Elapsed>& frames) {
         return fmt::format("the median of {} world changes {:.1f} ms", frames.size(), Median(frames).wall);
     };
-    Report::Add("a world change, the longest frame behind the closed door", Longest(behind), 100,
+    Report::Add("a world change, the longest frame behind the closed door or the curtain", Longest(behind), 100,
                 fmt::format("{}; {} changes of scene", note(behind), changesOfScene));
     Report::Add("the same, the longest frame while the door moves", Longest(moving), 33, note(moving));
 }

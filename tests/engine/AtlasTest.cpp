@@ -8,6 +8,7 @@
 #include "engine/render/Atlas.h"
 #include "engine/render/Batcher.h"
 #include "engine/render/BitmapDevice.h"
+#include "support/ReadingDevice.h"
 
 namespace {
 
@@ -82,25 +83,6 @@ TEST(Atlas, ForgetsItsPicturesAndFillsTheSamePagesAgain) {
     EXPECT_EQ(atlas.Find(Picture(8))->page, 0);
 }
 
-/// A BitmapDevice that counts what is read back, and can refuse every page.
-struct ReadingDevice : RenderDevice {
-    void AddPage() override { bitmap.AddPage(); }
-    void RemovePages() override { bitmap.RemovePages(); }
-    void Upload(int page, int x, int y, const Bitmap& picture) override { bitmap.Upload(page, x, y, picture); }
-    Bitmap Download(int page, int x, int y, int width, int height) override {
-        ++downloads;
-        return bitmap.Download(page, x, y, width, height);
-    }
-    bool CanDownload(int) const override { return canDownload; }
-    void DrawTriangles(int page, std::span<const DeviceVertex> vertices) override {
-        bitmap.DrawTriangles(page, vertices);
-    }
-
-    BitmapDevice bitmap{8, 8};
-    int downloads = 0;
-    bool canDownload = true;
-};
-
 /// Pictures with pixels of their own, and where the atlas put them.
 struct Uploaded {
     Atlas& atlas;
@@ -123,7 +105,7 @@ struct Uploaded {
 };
 
 TEST(Atlas, CarriesWhatTheLastFrameDrewOrAddedAndReadsBackOnlyWhatIsTaken) {
-    ReadingDevice device;
+    ReadingDevice device{8, 8};
     Atlas atlas(device);
     Uploaded uploaded{atlas};
     uploaded.Add(0, 100, 70);
@@ -155,7 +137,7 @@ TEST(Atlas, CarriesWhatTheLastFrameDrewOrAddedAndReadsBackOnlyWhatIsTaken) {
 }
 
 TEST(Atlas, AnUploadThatWouldCoverACarriedPictureWaitsUntilTheCarryingEnds) {
-    ReadingDevice device;
+    ReadingDevice device{8, 8};
     Atlas atlas(device);
     Uploaded uploaded{atlas};
     uploaded.Add(0, 100, 100);
@@ -176,7 +158,7 @@ TEST(Atlas, AnUploadThatWouldCoverACarriedPictureWaitsUntilTheCarryingEnds) {
 }
 
 TEST(Atlas, CarriesNothingFromAPageThatTheDeviceCannotReadBack) {
-    ReadingDevice device;
+    ReadingDevice device{8, 8};
     device.canDownload = false;
     Atlas atlas(device);
     Uploaded uploaded{atlas};

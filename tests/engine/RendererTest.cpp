@@ -20,6 +20,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/Warming.h"
 #include "support/HeadlessEngine.h"
+#include "support/ReadingDevice.h"
 
 namespace {
 
@@ -161,30 +162,9 @@ TEST(FramePictures, APictureThatThrowsIsLoggedAndLeftBlankAndTheFrameGoesOn) {
     }
 }
 
-/// A BitmapDevice that counts what is read back from its pages, and can be one whose pages cannot be, as a window's
-/// are where its renderer has no targets.
-struct ReadingDevice : RenderDevice {
-    void AddPage() override { bitmap.AddPage(); }
-    void RemovePages() override { bitmap.RemovePages(); }
-    void Upload(int page, int x, int y, const Bitmap& picture) override { bitmap.Upload(page, x, y, picture); }
-    Bitmap Download(int page, int x, int y, int width, int height) override {
-        ++downloads;
-        if (!canDownload) return {};  // as a window's renderer does, with a warning
-        return bitmap.Download(page, x, y, width, height);
-    }
-    bool CanDownload(int) const override { return canDownload; }
-    void DrawTriangles(int page, std::span<const DeviceVertex> vertices) override {
-        bitmap.DrawTriangles(page, vertices);
-    }
-
-    BitmapDevice bitmap{108, 192};
-    int downloads = 0;
-    bool canDownload = true;
-};
-
 struct Streaming : testing::Test {
     HeadlessEngine engine;
-    ReadingDevice device;
+    ReadingDevice device{108, 192};
     Renderer renderer{device, true};
 
     void SetUp() override { renderer.SetViewport({{}, {1080, 1920}}); }
@@ -379,6 +359,23 @@ TEST_F(Streaming, StartsTheAtlasAfreshAndPreparesAgainWhatItHadPreparedWhenThePa
     renderer.PictureOf(icons.front(), 0, false);
     EXPECT_THAT(Warming::TakeRecorded(), testing::SizeIs(1)) << "the picture that was drawn is rasterised again";
     Warming::Record(false);
+}
+
+// A window's renderer resets its targets at a resize, so the next size may come before a frame is drawn again.
+TEST_F(Streaming, ARasterisingForTheOldSizeIsDroppedAtAResizeRightAfterAReset) {
+    renderer.DrawScene();
+    const Sprite large = Sprite::FromBitmap(Square(1001));
+    renderer.PictureOf(large, 0, false);
+    renderer.ForgetPages();
+    renderer.SetViewport({{}, {540, 960}});
+    float width = 0;
+    for (const auto end = std::chrono::steady_clock::now() + kPatience;
+         width <= 256 && std::chrono::steady_clock::now() < end;) {
+        renderer.DrawScene();
+        width = WidthOf(renderer.PictureOf(large, 0, false));
+        std::this_thread::sleep_for(1ms);
+    }
+    EXPECT_NEAR(width, 500.5f, 1) << "at the new size";
 }
 
 TEST_F(Streaming, AddsTheNextPageAheadOnceItsFramesHaveAddedNoPictureForASecond) {

@@ -67,6 +67,7 @@ public:
     const AtlasRegion* TakeCarried(const Key& key);
     /// Uploads what waited for the carried pictures, and drops those that were not taken.
     void EndCarrying();
+    /// The pictures carried now, not yet taken.
     size_t CarriedCount() const { return m_Carried.size(); }
     void Clear();
 

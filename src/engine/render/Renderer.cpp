@@ -96,10 +96,10 @@ Renderer::Renderer(RenderDevice& device, bool streams) : m_Atlas(device), m_Batc
 }
 
 void Renderer::SetViewport(const Rect& viewport) {
-    if (m_IsAtlasLimited && viewport.Size() != m_Viewport.Size()) {
-        // What is being rasterised is for the old size.
+    if (viewport.Size() != m_Viewport.Size()) {
+        // What is being rasterised is for the old size, even where the atlas has just started afresh at a reset.
         if (m_Pictures) m_Pictures->Clear();
-        ForgetPages();
+        if (m_IsAtlasLimited) ForgetPages();
     }
     m_Viewport = viewport;
 }
