@@ -125,6 +125,9 @@ void Window::Present() {
 
 void Window::Handle(const SDL_Event& event, Engine& engine) {
     if (event.type == SDL_QUIT) return engine.RequestQuit();  // SIGINT and SIGTERM arrive as this too
+    // The renderer has dropped what the pages held, as Direct3D 9 does at a resize or a lost device, and the atlas
+    // would draw blanks where it thinks its pictures are.
+    if (event.type == SDL_RENDER_TARGETS_RESET || event.type == SDL_RENDER_DEVICE_RESET) m_Renderer->ForgetPages();
     if (event.type == SDL_WINDOWEVENT) {
         if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) SetFocus(true, engine);
         if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) SetFocus(false, engine);

@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 #include <map>
 #include <vector>
 
 #include "engine/render/Atlas.h"
 #include "engine/render/Batcher.h"
 #include "engine/render/BitmapDevice.h"
+#include "support/ReadingDevice.h"
 
 namespace {
 
@@ -81,39 +83,93 @@ TEST(Atlas, ForgetsItsPicturesAndFillsTheSamePagesAgain) {
     EXPECT_EQ(atlas.Find(Picture(8))->page, 0);
 }
 
-TEST(Atlas, CopiesOutWhatTheLastFrameDrewOrAddedAsItWasUploaded) {
-    BitmapDevice device(8, 8);
-    Atlas atlas(device);
-    std::map<uint64_t, Bitmap> uploaded;
-    const auto add = [&](uint64_t number, int width, int height) {
+/// Pictures with pixels of their own, and where the atlas put them.
+struct Uploaded {
+    Atlas& atlas;
+    std::map<uint64_t, Bitmap> bitmaps;
+
+    void Add(uint64_t number, int width, int height) {
         Bitmap bitmap{width, height, std::vector<uint8_t>(size_t(width) * height * 4)};
         for (size_t i = 0; i < bitmap.pixels.size(); ++i) bitmap.pixels[i] = uint8_t(i * 7 + number);
         atlas.Add(Picture(number), bitmap, {width - 0.5f, height - 0.25f});
-        uploaded[number] = std::move(bitmap);
-    };
-    add(0, 100, 70);
-    add(1, 100, 70);
-    add(2, 60, 60);
-    add(3, 80, 80);
+        bitmaps[number] = std::move(bitmap);
+    }
+
+    /// What the device holds where the atlas says the picture is.
+    Bitmap OnThePage(RenderDevice& device, const AtlasRegion& region, uint64_t number) const {
+        const Bitmap& original = bitmaps.at(number);
+        const int x = int(std::lround(region.uv.min.x * RenderDevice::kPageSize));
+        const int y = int(std::lround(region.uv.max.y * RenderDevice::kPageSize));
+        return device.Download(region.page, x, y, original.width, original.height);
+    }
+};
+
+TEST(Atlas, CarriesWhatTheLastFrameDrewOrAddedAndReadsBackOnlyWhatIsTaken) {
+    ReadingDevice device{8, 8};
+    Atlas atlas(device);
+    Uploaded uploaded{atlas};
+    uploaded.Add(0, 100, 70);
+    uploaded.Add(1, 100, 70);
+    uploaded.Add(2, 60, 60);
+    uploaded.Add(3, 80, 80);
     atlas.EndFrame();
     for (const uint64_t drawn : {0, 2, 3}) atlas.Find(Picture(drawn));
-    add(4, 90, 90);
+    uploaded.Add(4, 90, 90);
     atlas.EndFrame();
 
     // Picture 1 was not drawn in the last frame, 2 is too small, and 3 is not wanted.
-    const std::vector<Atlas::Copy> copies =
-        atlas.CopyLastFrame(64 * 64, [](const Atlas::Key& key, const AtlasRegion&) { return key != Picture(3); });
-    ASSERT_EQ(copies.size(), 2u);
-    for (const Atlas::Copy& copy : copies) {
-        SCOPED_TRACE(copy.key.first);
-        const Bitmap& original = uploaded.at(copy.key.first);
-        EXPECT_EQ(copy.bitmap.width, original.width);
-        EXPECT_EQ(copy.bitmap.height, original.height);
-        EXPECT_EQ(copy.bitmap.pixels, original.pixels);
-        EXPECT_EQ(copy.extent, (Vec2{original.width - 0.5f, original.height - 0.25f}));
-    }
-    EXPECT_EQ(copies[0].key, Picture(0));
-    EXPECT_EQ(copies[1].key, Picture(4));
+    atlas.ForgetPictures(64 * 64, [](const Atlas::Key& key, const AtlasRegion&) { return key != Picture(3); });
+    EXPECT_EQ(atlas.CarriedCount(), 2u);
+    EXPECT_EQ(device.downloads, 0) << "nothing is read back before it is asked for";
+    for (const uint64_t number : {0, 1, 2, 3, 4}) EXPECT_FALSE(atlas.Find(Picture(number))) << number;
+    EXPECT_FALSE(atlas.TakeCarried(Picture(1)));
+
+    const AtlasRegion* taken = atlas.TakeCarried(Picture(4));
+    ASSERT_TRUE(taken);
+    EXPECT_EQ(device.downloads, 1);
+    EXPECT_EQ(atlas.Find(Picture(4)), taken);
+    EXPECT_FALSE(atlas.TakeCarried(Picture(4))) << "taken once";
+    atlas.EndCarrying();
+    EXPECT_FALSE(atlas.TakeCarried(Picture(0))) << "what was not taken in that frame is dropped";
+    EXPECT_EQ(device.downloads, 1);
+    EXPECT_EQ(uploaded.OnThePage(device, *taken, 4).pixels, uploaded.bitmaps.at(4).pixels);
+    EXPECT_NEAR((taken->uv.max.x - taken->uv.min.x) * RenderDevice::kPageSize, 89.5f, 1e-3f);
+}
+
+TEST(Atlas, AnUploadThatWouldCoverACarriedPictureWaitsUntilTheCarryingEnds) {
+    ReadingDevice device{8, 8};
+    Atlas atlas(device);
+    Uploaded uploaded{atlas};
+    uploaded.Add(0, 100, 100);
+    atlas.EndFrame();
+    atlas.Find(Picture(0));
+    atlas.EndFrame();
+    atlas.ForgetPictures(64 * 64, [](const Atlas::Key&, const AtlasRegion&) { return true; });
+
+    // The new scene's first picture takes the space where picture 0 lies, before picture 0 is asked for.
+    uploaded.Add(1, 100, 100);
+    const AtlasRegion first = *atlas.Find(Picture(1));
+    const AtlasRegion* carried = atlas.TakeCarried(Picture(0));
+    ASSERT_TRUE(carried);
+    const AtlasRegion second = *carried;
+    atlas.EndCarrying();
+    EXPECT_EQ(uploaded.OnThePage(device, second, 0).pixels, uploaded.bitmaps.at(0).pixels);
+    EXPECT_EQ(uploaded.OnThePage(device, first, 1).pixels, uploaded.bitmaps.at(1).pixels);
+}
+
+TEST(Atlas, CarriesNothingFromAPageThatTheDeviceCannotReadBack) {
+    ReadingDevice device{8, 8};
+    device.canDownload = false;
+    Atlas atlas(device);
+    Uploaded uploaded{atlas};
+    uploaded.Add(0, 100, 100);
+    atlas.EndFrame();
+    atlas.Find(Picture(0));
+    atlas.EndFrame();
+    atlas.ForgetPictures(64 * 64, [](const Atlas::Key&, const AtlasRegion&) { return true; });
+    EXPECT_EQ(atlas.CarriedCount(), 0u);
+    EXPECT_FALSE(atlas.TakeCarried(Picture(0)));
+    EXPECT_EQ(device.downloads, 0);
 }
 
 TEST(Atlas, APictureOfNothingTakesNoSpaceAndDrawsNothing) {

@@ -20,6 +20,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/Warming.h"
 #include "support/HeadlessEngine.h"
+#include "support/ReadingDevice.h"
 
 namespace {
 
@@ -163,7 +164,7 @@ TEST(FramePictures, APictureThatThrowsIsLoggedAndLeftBlankAndTheFrameGoesOn) {
 
 struct Streaming : testing::Test {
     HeadlessEngine engine;
-    BitmapDevice device{108, 192};
+    ReadingDevice device{108, 192};
     Renderer renderer{device, true};
 
     void SetUp() override { renderer.SetViewport({{}, {1080, 1920}}); }
@@ -283,11 +284,32 @@ TEST_F(Streaming, ANewScenesFirstFrameDrawsWhatTheLastOnesLastFrameDrewAsSharpAn
     EXPECT_THAT(Warming::TakeRecorded(), testing::IsEmpty()) << "the door is drawn as it was, and not as a stand-in";
     const Sprite door = Sprite::Load("Sprite/Transition/door");
     EXPECT_EQ(WidthOf(renderer.PictureOf(door, 0, false)), door.Size().x);
+    EXPECT_EQ(device.downloads, 1) << "only the door, which the first frame drew, was read back";
 
     engine.Show("Prefabs/Engine/Trophy");
     renderer.DrawScene();
     EXPECT_THAT(Warming::TakeRecorded(), IsTheTrophy()) << "the first frame did not draw the trophy, so it was dropped";
     Warming::Record(false);
+}
+
+TEST_F(Streaming, ANewSceneReadsBackOnlyWhatItsFirstFrameDrawsOfTheLastOnesLastFrame) {
+    // Out of the transition scene, or the loading screen, the next scene draws none of the last one's pictures.
+    ChangeScene({"Prefabs/Engine/Door", "Prefabs/Engine/Trophy"}, {});
+    EXPECT_EQ(device.downloads, 0) << "the next scene drew neither the door nor the trophy";
+    Warming::Record(false);
+}
+
+TEST_F(Streaming, ANewSceneTriesToReadBackNothingFromPagesThatCannotBe) {
+    device.canDownload = false;
+    ChangeScene({"Prefabs/Engine/Door"}, {"Prefabs/Engine/Door"});
+    EXPECT_EQ(device.downloads, 0) << "each try would log that it cannot read a texture back";
+    const Sprite door = Sprite::Load("Sprite/Transition/door");
+    EXPECT_THAT(
+        Warming::TakeRecorded(),
+        testing::Contains(testing::VariantWith<Warming::Picture>(testing::Field(&Warming::Picture::path, door.Path()))))
+        << "the door stands in until it is ready, as where nothing is carried";
+    Warming::Record(false);
+    EXPECT_TRUE(WaitFor(door));
 }
 
 TEST_F(Streaming, ANewSceneCopiesOutNothingThatTheLastFrameHidUnderAnOpaquePicture) {
@@ -317,6 +339,43 @@ TEST_F(Streaming, PreparesAgainAtANewSizeWhatItHadPrepared) {
     for (const Sprite& icon : icons | std::views::drop(1)) renderer.PictureOf(icon, 0, false);
     EXPECT_THAT(Warming::TakeRecorded(), testing::IsEmpty());
     Warming::Record(false);
+}
+
+// As SDL's Direct3D 9 renderer drops what its targets held at a resize or a lost device.
+TEST_F(Streaming, StartsTheAtlasAfreshAndPreparesAgainWhatItHadPreparedWhenThePagesAreLost) {
+    const std::vector<Sprite> icons = Sprite::LoadAll("Sprite/Icons");
+    std::vector<Warming::Item> items;
+    for (const Sprite& icon : icons) items.emplace_back(Warming::Picture{icon.Path(), 0});
+    Warming::Prepare(items);
+    for (int frame = 0; frame < 1000 && Warming::Waiting() > 0; ++frame) renderer.DrawScene();
+    ASSERT_EQ(Warming::Waiting(), 0u);
+    renderer.PictureOf(icons.front(), 0, false);
+    renderer.DrawScene();
+
+    renderer.ForgetPages();
+    EXPECT_EQ(renderer.GetAtlas().PageCount(), 1);
+    EXPECT_EQ(Warming::Waiting(), icons.size() - 1) << "all but the one that was drawn";
+    Warming::Record(true);
+    renderer.PictureOf(icons.front(), 0, false);
+    EXPECT_THAT(Warming::TakeRecorded(), testing::SizeIs(1)) << "the picture that was drawn is rasterised again";
+    Warming::Record(false);
+}
+
+// A window's renderer resets its targets at a resize, so the next size may come before a frame is drawn again.
+TEST_F(Streaming, ARasterisingForTheOldSizeIsDroppedAtAResizeRightAfterAReset) {
+    renderer.DrawScene();
+    const Sprite large = Sprite::FromBitmap(Square(1001));
+    renderer.PictureOf(large, 0, false);
+    renderer.ForgetPages();
+    renderer.SetViewport({{}, {540, 960}});
+    float width = 0;
+    for (const auto end = std::chrono::steady_clock::now() + kPatience;
+         width <= 256 && std::chrono::steady_clock::now() < end;) {
+        renderer.DrawScene();
+        width = WidthOf(renderer.PictureOf(large, 0, false));
+        std::this_thread::sleep_for(1ms);
+    }
+    EXPECT_NEAR(width, 500.5f, 1) << "at the new size";
 }
 
 TEST_F(Streaming, AddsTheNextPageAheadOnceItsFramesHaveAddedNoPictureForASecond) {

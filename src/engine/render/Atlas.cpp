@@ -82,9 +82,9 @@ const AtlasRegion* Atlas::Find(const Key& key) {
 AtlasRegion& Atlas::Add(const Key& key, const Bitmap& bitmap, Vec2 extent) {
     // Its gutter would be all there is of it, and the extent would reach past that into its neighbours.
     if (bitmap.pixels.empty()) return (m_Regions[key] = {.lastUse = m_Frame}).region;
-    const Bitmap padded = WithGutter(bitmap);
+    Bitmap padded = WithGutter(bitmap);
     const Space space = Take(padded.width, padded.height);
-    m_Device.Upload(space.page, space.x, space.y, padded);
+    Upload(space, std::move(padded));
     const Vec2 topLeft{space.x + 1.0f, space.y + 1.0f};
     const Rect uv{(topLeft + Vec2{0, extent.y}) / kPageSize, (topLeft + Vec2{extent.x, 0}) / kPageSize};
     m_LastUse[space.page] = m_Frame;
@@ -93,18 +93,47 @@ AtlasRegion& Atlas::Add(const Key& key, const Bitmap& bitmap, Vec2 extent) {
     return (m_Regions[key] = {{space.page, uv, SolidPart(bitmap, extent)}, pixels, extent, m_Frame}).region;
 }
 
-std::vector<Atlas::Copy> Atlas::CopyLastFrame(float fewestPixels,
-                                              const std::function<bool(const Key&, const AtlasRegion&)>& wanted) const {
-    std::vector<Copy> copies;
-    for (const auto& [key, placed] : m_Regions) {
-        const Space& space = placed.space;
-        if (placed.lastUse != m_Frame - 1 || float(space.width) * space.height <= fewestPixels ||
-            !wanted(key, placed.region))
-            continue;
-        Bitmap bitmap = m_Device.Download(space.page, space.x, space.y, space.width, space.height);
-        if (!bitmap.pixels.empty()) copies.push_back({key, std::move(bitmap), placed.extent, placed.region.box});
+void Atlas::Upload(const Space& space, Bitmap padded) {
+    const auto covers = [&space](const auto& entry) {
+        const Space& other = entry.second.space;
+        return other.page == space.page && other.x < space.x + space.width && space.x < other.x + other.width &&
+               other.y < space.y + space.height && space.y < other.y + other.height;
+    };
+    if (std::ranges::any_of(m_Carried, covers)) {
+        m_Waiting.emplace_back(space, std::move(padded));
+    } else {
+        m_Device.Upload(space.page, space.x, space.y, padded);
     }
-    return copies;
+}
+
+void Atlas::ForgetPictures(float fewestPixels, const std::function<bool(const Key&, const AtlasRegion&)>& wanted) {
+    EndCarrying();
+    for (auto& [key, placed] : m_Regions) {
+        const Space& space = placed.space;
+        if (placed.lastUse == m_Frame - 1 && float(space.width) * space.height > fewestPixels &&
+            m_Device.CanDownload(space.page) && wanted(key, placed.region))
+            m_Carried.emplace(key, std::move(placed));
+    }
+    ForgetPictures();
+}
+
+const AtlasRegion* Atlas::TakeCarried(const Key& key) {
+    const auto found = m_Carried.find(key);
+    if (found == m_Carried.end()) return nullptr;
+    const Placed carried = std::move(found->second);
+    m_Carried.erase(found);
+    const Space& space = carried.space;
+    const Bitmap bitmap = m_Device.Download(space.page, space.x, space.y, space.width, space.height);
+    if (bitmap.pixels.empty()) return nullptr;
+    AtlasRegion& region = Add(key, bitmap, carried.extent);
+    region.box = carried.region.box;
+    return &region;
+}
+
+void Atlas::EndCarrying() {
+    m_Carried.clear();
+    for (const auto& [space, padded] : m_Waiting) m_Device.Upload(space.page, space.x, space.y, padded);
+    m_Waiting.clear();
 }
 
 void Atlas::ForgetPictures() {
@@ -114,6 +143,8 @@ void Atlas::ForgetPictures() {
 }
 
 void Atlas::Clear() {
+    m_Carried.clear();
+    m_Waiting.clear();
     m_Regions.clear();
     m_Free.clear();
     m_LastUse.clear();

@@ -37,14 +37,6 @@ public:
     /// What is shown, and in which size and look.
     using Key = std::pair<uint64_t, uint64_t>;
 
-    /// A picture read back from its page, with what Add wants to put it back.
-    struct Copy {
-        Key key;
-        Bitmap bitmap;
-        Vec2 extent;
-        Rect box;
-    };
-
     explicit Atlas(RenderDevice& device);
 
     /// Counts the picture, and its page, as used in this frame.
@@ -64,12 +56,19 @@ public:
     /// Ends what counts as the current frame.
     void EndFrame() { ++m_Frame; }
     int64_t Frame() const { return m_Frame; }
-    /// Reads back from the device the pictures that the last frame drew or added, of more than `fewestPixels`, for
-    /// which `wanted` holds. One that the device cannot give back is left out.
-    std::vector<Copy> CopyLastFrame(float fewestPixels,
-                                    const std::function<bool(const Key&, const AtlasRegion&)>& wanted) const;
     /// Forgets every picture, and keeps the pages for the next ones, as when the screen that showed them has gone.
     void ForgetPictures();
+    /// The same, but the pictures that the last frame drew or added, of more than `fewestPixels`, for which `wanted`
+    /// holds and whose pages the device can read back, are carried until EndCarrying: their pixels stay where they
+    /// lie, and an upload that would cover them waits until then. Nothing is read back yet.
+    void ForgetPictures(float fewestPixels, const std::function<bool(const Key&, const AtlasRegion&)>& wanted);
+    /// Reads a carried picture back from where it lay and adds it again, as sharp as it was, or gives null when
+    /// the key was not carried or the device could not give it back.
+    const AtlasRegion* TakeCarried(const Key& key);
+    /// Uploads what waited for the carried pictures, and drops those that were not taken.
+    void EndCarrying();
+    /// The pictures carried now, not yet taken.
+    size_t CarriedCount() const { return m_Carried.size(); }
     void Clear();
 
 private:
@@ -98,10 +97,16 @@ private:
     bool EmptyLeastUsedPage();
     void AddSpace(int page);
     Space Take(int width, int height);
+    /// Uploads a picture with its gutter, now or, where it would cover a carried picture, at EndCarrying.
+    void Upload(const Space& space, Bitmap padded);
 
     RenderDevice& m_Device;
     std::map<Key, Placed> m_Regions;
     std::vector<Space> m_Free;
+    /// The last scene's pictures, where they still lie, until EndCarrying.
+    std::map<Key, Placed> m_Carried;
+    /// Uploads that would have covered them.
+    std::vector<std::pair<Space, Bitmap>> m_Waiting;
     /// The frame in which each page was last drawn from.
     std::vector<int64_t> m_LastUse;
     int64_t m_Frame = 0;

@@ -28,6 +28,8 @@ public:
     virtual void Upload(int page, int x, int y, const Bitmap& bitmap) = 0;
     /// The pixels of a rectangle of a page, as they were uploaded. It may take a while, so it is for rare moments.
     virtual Bitmap Download(int page, int x, int y, int width, int height) = 0;
+    /// Whether Download can read the page back at all, so that nothing is tried on one that it cannot.
+    virtual bool CanDownload(int /*page*/) const { return true; }
     /// Three vertices to a triangle.
     virtual void DrawTriangles(int page, std::span<const DeviceVertex> vertices) = 0;
 };

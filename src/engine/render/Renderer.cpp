@@ -96,14 +96,19 @@ Renderer::Renderer(RenderDevice& device, bool streams) : m_Atlas(device), m_Batc
 }
 
 void Renderer::SetViewport(const Rect& viewport) {
-    if (m_IsAtlasLimited && viewport.Size() != m_Viewport.Size()) {
-        m_Atlas.Clear();
-        PrepareAgain();
+    if (viewport.Size() != m_Viewport.Size()) {
+        // What is being rasterised is for the old size, even where the atlas has just started afresh at a reset.
         if (m_Pictures) m_Pictures->Clear();
-        m_Atlas.LimitPages(std::numeric_limits<int>::max());
-        m_IsAtlasLimited = false;
+        if (m_IsAtlasLimited) ForgetPages();
     }
     m_Viewport = viewport;
+}
+
+void Renderer::ForgetPages() {
+    m_Atlas.Clear();
+    PrepareAgain();
+    m_Atlas.LimitPages(std::numeric_limits<int>::max());
+    m_IsAtlasLimited = false;
 }
 
 void Renderer::DrawScene() {
@@ -113,8 +118,7 @@ void Renderer::DrawScene() {
     AddReadyPictures();
     m_Atlas.EndFrame();
     if (Scenes::ActiveName() != std::exchange(m_SceneName, Scenes::ActiveName())) {
-        CarryLastFrame();
-        m_Atlas.ForgetPictures();
+        ForgetLastScene();
         std::erase_if(m_Prepared, [this](const auto& entry) { return entry.second.frame < m_SceneStart; });
         m_SceneStart = m_Atlas.Frame();
     }
@@ -139,8 +143,8 @@ void Renderer::DrawScene() {
     }
     Warm();
     if (m_FramePictures) m_FramePictures->Place(m_Atlas);
+    m_Atlas.EndCarrying();
     m_DrawCalls = m_Batcher.Submit();
-    m_Carried.clear();
     if (!std::exchange(m_IsAtlasLimited, true)) m_Atlas.LimitPages(m_Atlas.PageCount() + kSparePages);
     const int64_t additions = m_Atlas.Additions();
     if (std::exchange(m_Additions, additions) != additions) m_LastAddition = Time::UnscaledSinceStart();
@@ -207,7 +211,7 @@ const AtlasRegion& Renderer::GlyphOf(const Glyph& glyph, float size, float outli
 const AtlasRegion* Renderer::Find(const Atlas::Key& key) {
     if (const AtlasRegion* region = m_Atlas.Find(key)) return region;
     if (const AtlasRegion* region = m_FramePictures ? m_FramePictures->Find(key) : nullptr) return region;
-    if (const AtlasRegion* region = AddWaiting(m_Atlas, m_Carried, key)) return region;
+    if (const AtlasRegion* region = m_Atlas.TakeCarried(key)) return region;
     return AddWaiting(m_Atlas, m_Prepared, key);
 }
 
@@ -267,17 +271,14 @@ void Renderer::PrepareAgain() {
     Warming::PrepareAgain(std::move(items));
 }
 
-void Renderer::CarryLastFrame() {
-    if (!m_Pictures) return;
+void Renderer::ForgetLastScene() {
+    if (!m_Pictures) return m_Atlas.ForgetPictures();
     // What the last frame found but hid under opaque pictures, as the closed door hides the screen behind it, was not
     // seen, and is not worth the wait that reading back costs.
     const auto wasSeen = [this](const Atlas::Key& key, const AtlasRegion& region) {
         return !(key.first & kGlyphKey) && m_Batcher.Drew(region);
     };
-    for (Atlas::Copy& copy : m_Atlas.CopyLastFrame(kFewPixels, wasSeen)) {
-        const Atlas::Key key = copy.key;
-        m_Carried.emplace(key, std::move(copy));
-    }
+    m_Atlas.ForgetPictures(kFewPixels, wasSeen);
 }
 
 void Renderer::AddReadyPictures() {

@@ -32,11 +32,15 @@ public:
     /// The pixels, counted from the top left, that show the 1080 x 1920 screen. Once a frame has been drawn, a new size
     /// starts the atlas afresh, and what was prepared is prepared again at that size.
     void SetViewport(const Rect& viewport);
+    /// Starts the atlas afresh, as a new size does, and prepares again what was prepared: for when the device has
+    /// dropped what its pages held, as a renderer may at a reset.
+    void ForgetPages();
     /// After a change of scene the atlas forgets the pictures of the last one, which would scatter the new one's over
     /// more pages, and so more draw calls; of what was prepared, only what the last one prepared is kept. One that
-    /// streams first copies out what the last frame drew and did not hide under opaque pictures, but for glyphs and
-    /// small pictures, which a frame rasterises at once: the new scene's first frame adds to the atlas what it draws
-    /// of them, in its own order, as sharp as they were, and drops the rest.
+    /// streams carries what the last frame drew and did not hide under opaque pictures, but for glyphs and small
+    /// pictures, which a frame rasterises at once, and those on pages that the device cannot read back: the new
+    /// scene's first frame reads back from the old place what it draws of them, and adds it to the atlas in its own
+    /// order, as sharp as it was; the rest is never read, and is dropped at the end of that frame.
     void DrawScene();
     /// In the last frame.
     int DrawCalls() const { return m_DrawCalls; }
@@ -79,8 +83,8 @@ private:
     /// Hands what was prepared back to Warming, ahead of what waits there, for another size.
     void PrepareAgain();
     void AddReadyPictures();
-    /// Copies out of the atlas what the last frame showed, before a new scene forgets it.
-    void CarryLastFrame();
+    /// Forgets the last scene's pictures, but carries those that its last frame showed.
+    void ForgetLastScene();
     /// Prepares what Warming holds, for as long as the frame has time to spare.
     void Warm();
     void Warm(const Warming::Picture& picture);
@@ -99,8 +103,6 @@ private:
     std::unique_ptr<PictureQueue> m_Pictures;
     std::unique_ptr<FramePictures> m_FramePictures;
     std::map<Atlas::Key, Prepared> m_Prepared;
-    /// What the last scene's last frame drew, for the first frame of the next one only.
-    std::map<Atlas::Key, Atlas::Copy> m_Carried;
     /// The atlas's additions at the end of the last frame, and the frame clock's time when they last changed.
     int64_t m_Additions = 0;
     double m_LastAddition = 0;

@@ -31,6 +31,7 @@ void WindowDevice::Present() { SDL_RenderPresent(m_Renderer); }
 void WindowDevice::AddPage() {
     SDL_Texture* page =
         SDL_CreateTexture(m_Renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, kPageSize, kPageSize);
+    m_IsTarget.push_back(page != nullptr);
     if (!page)
         page = SDL_CreateTexture(m_Renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, kPageSize, kPageSize);
     if (!page) Log::Error("cannot make a texture: {}", SDL_GetError());
@@ -42,6 +43,7 @@ void WindowDevice::AddPage() {
 void WindowDevice::RemovePages() {
     for (SDL_Texture* page : m_Pages) SDL_DestroyTexture(page);
     m_Pages.clear();
+    m_IsTarget.clear();
 }
 
 void WindowDevice::Upload(int page, int x, int y, const Bitmap& bitmap) {

@@ -27,9 +27,12 @@ public:
     void Upload(int page, int x, int y, const Bitmap& bitmap) override;
     /// Reads from the graphics card, which waits for what it has been given to draw.
     Bitmap Download(int page, int x, int y, int width, int height) override;
+    /// Only a page that is a target can be read back.
+    bool CanDownload(int page) const override { return m_IsTarget[page]; }
     void DrawTriangles(int page, std::span<const DeviceVertex> vertices) override;
 
 private:
     SDL_Renderer* m_Renderer;
     std::vector<SDL_Texture*> m_Pages;
+    std::vector<bool> m_IsTarget;
 };
