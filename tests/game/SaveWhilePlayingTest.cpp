@@ -69,9 +69,9 @@ TEST(SaveWhilePlaying, AKillLosesNoMoreThanTheLastMinute) {
     EXPECT_NEAR(secondsPaid, kHour + sinceSave, 3) << "the time since the save, and not since the start";
 }
 
-// Goods that the player paid for do not wait for the minute, in any world; the save still waits for the home screen,
-// so that the pop-ups that show them are neither lost nor shown twice.
-TEST(SaveWhilePlaying, APurchaseIsKeptAtTheFirstQuietMoment) {
+// Goods that the player paid for do not wait for the minute, nor for the home screen, in any world: a kill a second
+// later, with their panels and pop-ups still open, keeps them once.
+TEST(SaveWhilePlaying, APurchaseIsKeptAtOnceWhereverItIsMade) {
     HeadlessGame game{{.save = "late"}};
     struct Case {
         const char* name;
@@ -151,13 +151,10 @@ TEST(SaveWhilePlaying, APurchaseIsKeptAtTheFirstQuietMoment) {
         const std::string mark = StoredMark();
 
         purchase.buy();
-        game.Wait(5);
+        game.Wait(1);
         const int paid = GameDataUtils.m_CurrentDiamondNum - diamonds;
         if (purchase.diamonds) EXPECT_EQ(paid, *purchase.diamonds);
         ASSERT_TRUE(purchase.kept());
-        if (game.Top() != "UI_MenuNavigation") EXPECT_EQ(StoredMark(), mark) << "not while its panels are open";
-        while (game.Top() != "UI_MenuNavigation") Game().CloseCurrentPanelNotAnim();
-        game.Wait(2);
         EXPECT_NE(StoredMark(), mark);
 
         game.RestartAfterCrash(10);
@@ -168,37 +165,139 @@ TEST(SaveWhilePlaying, APurchaseIsKeptAtTheFirstQuietMoment) {
     }
 }
 
-TEST(SaveWhilePlaying, WaitsUntilNothingIsInFlightOrOnOffer) {
-    HeadlessGame game = PlayerWithAShop(true);
+/// What a player holds that a kill could lose or give twice.
+struct Holdings {
+    int diamonds = GameDataUtils.m_CurrentDiamondNum;
+    int tickets = GameDataUtils.m_CurrentGoldTicket;
+    int props = PropsHeld();
+    int managers = static_cast<int>(std::ranges::count(GameDataUtils.PlayerUpgradeData.HadBoughtVipUpgrade, true));
+
+    static int PropsHeld() {
+        int count = 0;
+        for (const ConsumableProps& prop : GameDataUtils.ConsumablePropsDir) count += prop.CurrentNumb + 1;
+        for (const PermanentProps& asset : GameDataUtils.PermanentPropsList) count += asset.CurrentNumb + 1;
+        return count;
+    }
+    bool operator==(const Holdings&) const = default;
+};
+
+void PrintTo(const Holdings& held, std::ostream* out) {
+    *out << fmt::format("{} diamonds, {} tickets, {} props, {} managers", held.diamonds, held.tickets, held.props,
+                        held.managers);
+}
+
+// Whatever is up when the minute ends, the save writes the game as it will stand once what is under way has been
+// given: a restart after a kill then has each thing once, and nothing bought without its price.
+TEST(SaveWhilePlaying, AKillOnAnyScreenKeepsWhatWasGivenOnce) {
+    HeadlessGame game{{.save = "late"}};
     struct Case {
         const char* name;
-        std::function<void()> begin;
-        /// Runs twice a second, for what would end too soon by itself.
-        std::function<void()> keepUp;
-        std::function<void()> end;
+        /// Seconds into the minute at which it begins, for what lasts too short a time to wait a minute through.
+        float at;
+        /// Opens its screen and acts there, and gives the holdings as they will stand.
+        std::function<Holdings()> begin;
+        /// It is still under way or on screen.
+        std::function<bool()> stillUp;
     };
+    static constexpr char kHome[] = "UI_MenuNavigation";
+    const auto onAPanel = [] { return Game().GetCurrentPanelName() != kHome; };
+    const auto twoManagers = [&game] {
+        Game().OpenUIUpgradePanel("vip", false);
+        game.Wait(1.1f);
+        for (int manager = 0; manager < 2; ++manager) {
+            GameDataUtils.m_CurrentMoney = Game().OneQ * Game().OneQ;
+            Press(game, "btnVipBuy");
+        }
+        return Holdings();
+    };
+    const auto aTimeJump = [&game] {
+        Press(game, "btnPropeller");
+        Press(game, "boosterCell1/btnBuy");
+        Press(game, "btnYes");
+        return Holdings();
+    };
+    const auto aChest = [&game] {
+        Press(game, "btnPropeller");
+        Press(game, "btnTreasure");
+        Press(game, "btnOpenDeluxChest");
+        Press(game, "ContinueButton");
+        return Holdings();
+    };
+    const auto aSpin = [&game] {
+        Press(game, "Grid2/TurntableButton");
+        game.Tap("WhirlButton");
+        game.Wait(1);
+        return Holdings();
+    };
+    const auto aFlight = [] {
+        Holdings held;
+        Game().succesShare();
+        held.diamonds += 20;
+        return held;
+    };
+    int landed = 0;
     const std::vector<Case> cases{
-        {"an offline dialog", [&game] { game.Away(kHour); }, {}, [&game] { game.Tap("BG_offline/Close"); }},
-        {"another panel", [] { Game().OpenMilestoneViewPanel(0); }, {}, [] { Game().CloseCurrentPanel(); }},
-        {"a video", [] { Sdk().SetADSPlaying(true); }, {}, [] { Sdk().SetADSPlaying(false); }},
-        {"a flight of diamonds", {}, [] { Game().succesShare(); }, {}},
-        {"the rebirth's flight down the tower", {}, [] { Events::DisPatchEvent("ReSetCameraPosToStart"); }, {}},
+        {"the Upgrades panel, two managers bought", 0, twoManagers, onAPanel},
+        {"the booster panel, a time jump bought", 0, aTimeJump, onAPanel},
+        {"a deluxe chest being opened", 0, aChest, onAPanel},
+        {"the wheel mid-spin", 58, aSpin, [&game] { return game.Require("Turntable/Panrt")->Rotation() != 0; }},
+        {"a flight of diamonds", 59, aFlight, [&landed] { return GameDataUtils.m_CurrentDiamondNum < landed; }},
     };
-    for (const Case& situation : cases) {
-        SCOPED_TRACE(situation.name);
+    for (const Case& screen : cases) {
+        SCOPED_TRACE(screen.name);
         game.Away(1);  // which saves, and starts the minute again
         game.RunToHome();
-        if (situation.begin) situation.begin();
-        const std::string mark = StoredMark();
-        for (int tick = 0; tick < 150; ++tick) {
-            if (situation.keepUp) situation.keepUp();
-            game.Wait(0.5f);
+        while (game.Top() != kHome) Game().CloseCurrentPanelNotAnim();
+        GameDataUtils.m_CurrentDiamondNum = 500;
+        if (screen.at > 0) {
+            ASSERT_TRUE(SavesWithin(game, 61));  // the minute starts again here
+            game.Wait(screen.at);
         }
-        EXPECT_EQ(StoredMark(), mark);
-        if (situation.end) situation.end();
-        EXPECT_TRUE(SavesWithin(game, 3));
-        EXPECT_TRUE(SavesWithin(game, 61)) << "and then once a minute";
+        const Holdings before;
+        const Holdings willStand = screen.begin();
+        landed = willStand.diamonds;
+        ASSERT_NE(willStand, before) << "something was bought or won";
+        const std::string mark = StoredMark();
+        ASSERT_TRUE(game.WaitFor([&] { return StoredMark() != mark; }, 61)) << "the minute's save";
+        EXPECT_TRUE(screen.stillUp()) << "saved before it ended";
+
+        game.RestartAfterCrash(10);
+        while (game.Top() != kHome) Game().CloseCurrentPanelNotAnim();
+        EXPECT_EQ(Holdings(), willStand);
     }
+}
+
+// The welcome-back money that waits in a dialog is written as paid; collecting it after the save pays it once.
+TEST(SaveWhilePlaying, AKillOnTheWelcomeBackDialogPaysItOnce) {
+    HeadlessGame game = PlayerWithAShop(true);
+    game.Away(kHour);
+    game.Until("BG_offline/Close", 5);
+    const BigInteger offered = Game().WhatIsStillOwed().money;
+    ASSERT_GT(offered, 0);
+    const BigInteger before = GameDataUtils.m_CurrentMoney;
+    EXPECT_TRUE(SavesWithin(game, 61)) << "with the dialog up";
+    EXPECT_TRUE(game.Visible("BG_offline/Close"));
+    const BigInteger atTheKill = GameDataUtils.m_CurrentMoney;
+
+    game.RestartAfterCrash(10);
+    EXPECT_EQ(game.Top(), "UI_MenuNavigation") << "its absence is not offered again";
+    EXPECT_GE(GameDataUtils.m_CurrentMoney, before + offered);
+    EXPECT_LT(GameDataUtils.m_CurrentMoney, atTheKill + offered + offered / 10);
+}
+
+// Where the state is half made, the save waits, but only as long as that lasts by itself.
+TEST(SaveWhilePlaying, WaitsOnlyForTheRebirthsFlightDownTheTower) {
+    HeadlessGame game = PlayerWithAShop(true);
+    game.Away(1);  // which saves, and starts the minute again
+    game.RunToHome();
+    const std::string mark = StoredMark();
+    for (int tick = 0; tick < 150; ++tick) {
+        Events::DisPatchEvent("ReSetCameraPosToStart");  // again before it lands
+        game.Wait(0.5f);
+    }
+    EXPECT_EQ(StoredMark(), mark);
+    EXPECT_TRUE(SavesWithin(game, 3));
+    EXPECT_TRUE(SavesWithin(game, 61)) << "and then once a minute";
 }
 
 }  // namespace

@@ -152,6 +152,7 @@ void GameController::OnViewLoop() {
 }
 
 void GameController::LateUpdate() {
+    SaveAPurchase();
     if (Time::FrameCount() % kFramesPerSecond != 0) return;
     ++currentTime;
     ++GameDataUtils.m_PlayOnLineTime;

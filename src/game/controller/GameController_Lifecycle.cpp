@@ -42,7 +42,7 @@ void GameController::SaveInOffline() {
     LandFlights();
     PayDeferredOfflineMoney();
     PayOfferedOfflineMoney();
-    SaveAsItStands();
+    SaveAsItWillStand();
 }
 
 void GameController::SendNotification() {
