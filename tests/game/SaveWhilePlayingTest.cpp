@@ -9,6 +9,7 @@
 #include "platform/sdk/SDKSupervisorDemo.h"
 #include "social/shop/UI_CommonPack_Mono.h"
 #include "state/GameDataUtils.h"
+#include "support/Guides.h"
 #include "support/HeadlessGame.h"
 #include "support/ShopHelpers.h"
 #include "support/Stages.h"
@@ -283,6 +284,36 @@ TEST(SaveWhilePlaying, AKillOnTheWelcomeBackDialogPaysItOnce) {
     EXPECT_EQ(game.Top(), "UI_MenuNavigation") << "its absence is not offered again";
     EXPECT_GE(GameDataUtils.m_CurrentMoney, before + offered);
     EXPECT_LT(GameDataUtils.m_CurrentMoney, atTheKill + offered + offered / 10);
+}
+
+// Back from a long absence with a guide on top, the welcome-back dialog waits for the guide's end, and the minute's
+// saves do not wait for the dialog.
+TEST(SaveWhilePlaying, TheWelcomeBackDialogOpensWhenAGuideEnds) {
+    HeadlessGame game{{.save = "late"}};
+    GameDataUtils.GuideProgress(GuideType::turntable).StepIndex = 0;
+    Game().OpenPlayerGuideController(GuideType::turntable);
+    game.Wait(1);
+    game.Away(10 * kHour);
+    game.Wait(2);
+    ASSERT_EQ(game.Top(), "PlayerGuideController");
+    ASSERT_TRUE(Game().GetIsInUIHomeOpenOffline());
+    const BigInteger owed = Game().WhatIsStillOwed().money;
+    const BigInteger before = GameDataUtils.m_CurrentMoney;
+    EXPECT_TRUE(SavesWithin(game, 61)) << "under the guide";
+
+    EXPECT_GT(Guides::Follow(game), 0);
+    while (game.Top() != "UI_MenuNavigation" && game.Top() != "UI_OfflinePanel") Game().CloseCurrentPanelNotAnim();
+    game.Wait(0.1f);
+    ASSERT_EQ(game.Top(), "UI_OfflinePanel");
+    game.Wait(2.5f);
+    game.Tap("BG_offline/Close");
+    const BigInteger paid = GameDataUtils.m_CurrentMoney - before;
+    EXPECT_GE(paid, owed);
+    EXPECT_LT(paid, owed + owed / 10) << "once";
+
+    game.RestartAfterCrash(10);
+    EXPECT_GE(GameDataUtils.m_CurrentMoney, before + owed);
+    EXPECT_LT(GameDataUtils.m_CurrentMoney, before + owed + owed / 10) << "once, from the save under the guide";
 }
 
 // Where the state is half made, the save waits, but only as long as that lasts by itself.

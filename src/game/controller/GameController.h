@@ -222,7 +222,8 @@ public:
     void OfferOfflineMoney(const BigInteger& amount);
     void CollectOfflineMoney();
     bool GetIsInUIHomeOpenOffline() const { return isInUIHomeOpenOffline; }
-    /// Opens the offline dialog that was waiting for the home screen, if that is showing.
+    /// Opens the offline dialog that was waiting for the home screen, if that is showing and takes taps. At the end of
+    /// each frame, and at once as an animated panel closes.
     void BackInUIHomeIsOpenOffline();
     /// An offline check, rather than a feature, is asking for the time.
     bool isSwitch = false;
