@@ -316,6 +316,60 @@ TEST(SaveWhilePlaying, TheWelcomeBackDialogOpensWhenAGuideEnds) {
     EXPECT_LT(GameDataUtils.m_CurrentMoney, before + owed + owed / 10) << "once, from the save under the guide";
 }
 
+// The flying bonus's pop-up pays its plain reward on its close: a save while it is up writes that as paid, and one
+// after the close writes it once.
+TEST(SaveWhilePlaying, AKillOnTheFlyingBonusPopUpKeepsItsPlainRewardOnce) {
+    HeadlessGame game = PlayerWithAShop(true);
+    const BigInteger reward = BigInteger::Pow(10, 40);  // far more than the shops earn meanwhile
+    for (const bool closed : {false, true}) {
+        SCOPED_TRACE(closed ? "closed before the save" : "up at the save");
+        game.Away(1);  // which saves, and starts the minute again
+        game.RunToHome();
+        const BigInteger before = GameDataUtils.m_CurrentMoney;
+        Game().OpenUIUFOADSPanel(reward, {});
+        game.Wait(0.5f);
+        if (closed) Press(game, "UI_UFOAdsPanel/bg/closePanelBtn");
+        ASSERT_TRUE(SavesWithin(game, 61));
+        EXPECT_EQ(game.Top(), closed ? "UI_MenuNavigation" : "UI_UFOAdsPanel");
+
+        game.RestartAfterCrash(10);
+        EXPECT_GE(GameDataUtils.m_CurrentMoney, before + reward);
+        EXPECT_LT(GameDataUtils.m_CurrentMoney, before + reward + reward / 10) << "once";
+    }
+}
+
+// A hunt counts only once it ends. Cut short by a kill after digs were bought with diamonds, it is on offer again
+// with the diamonds back; one that ended keeps its price.
+TEST(SaveWhilePlaying, AHuntThatAKillCutsShortIsOnOfferAgainWithThePriceOfItsDigs) {
+    HeadlessGame game{{.save = "late"}};
+    const auto uses = [] { return GameDataUtils.GetNetWorkCDData(CDType::TreasureHunt).DailyUseCount; };
+    for (const bool ended : {false, true}) {
+        SCOPED_TRACE(ended ? "a hunt lost" : "a hunt cut short");
+        GameDataUtils.m_CurrentDiamondNum = 500;
+        game.Away(1);  // which saves, and starts the minute again
+        game.RunToHome();
+        const int usedBefore = uses();
+        GameDataUtils.m_TreasureData = {{{1, 4, 11, 16}}};
+        Game().OpenTreasureHuntPanel();
+        game.Wait(1.5f);
+        for (const int cell : {2, 3, 5, 6, 7, 8}) game.Tap(fmt::format("Cell{}", cell));
+        game.Wait(1.5f);
+        Press(game, "PayDiamondButton");
+        Press(game, "EnoughtPanel/ContinueButton");
+        ASSERT_EQ(GameDataUtils.m_CurrentDiamondNum, 475);
+        if (ended) {
+            for (const int cell : {9, 10, 12, 13}) game.Tap(fmt::format("Cell{}", cell));
+            game.Until("EndButton", 7);
+            ASSERT_EQ(uses(), usedBefore + 1);
+        }
+        ASSERT_TRUE(SavesWithin(game, 61));
+
+        game.RestartAfterCrash(10);
+        EXPECT_EQ(GameDataUtils.m_CurrentDiamondNum, ended ? 475 : 500);
+        EXPECT_EQ(uses(), usedBefore + (ended ? 1 : 0));
+    }
+}
+
 // Where the state is half made, the save waits, but only as long as that lasts by itself.
 TEST(SaveWhilePlaying, WaitsOnlyForTheRebirthsFlightDownTheTower) {
     HeadlessGame game = PlayerWithAShop(true);

@@ -206,9 +206,10 @@ public:
     /// Goods that the player paid for are kept at once: the game saves at the end of the frame in which they are
     /// given, without waiting for the minute.
     void SaveSoonForAPurchase();
-    /// A pop-up that pays `diamonds` when its player takes them, after what earned them is already stored: a save
-    /// meanwhile writes them as given. Until Claimed, or until the owner is gone.
-    void OweUntilClaimed(const Ref<Component>& owner, int diamonds);
+    /// A pop-up that pays `owed` when its player takes it, after what earned it is already stored, or a game that
+    /// gives back what was spent on it unless it is counted as played: a save meanwhile writes it as given. One debt
+    /// to an owner, which replaces the last; until Claimed, or until the owner is gone.
+    void OweUntilClaimed(const Ref<Component>& owner, StillOwed owed);
     void Claimed(const Ref<Component>& owner);
     void OnApplicationFocus(bool focusStatus) override;
     void OnApplicationPause(bool pauseStatus) override;
@@ -734,7 +735,7 @@ private:
     int m_SecondsSinceSave = 0;
     /// A purchase's goods have been given since the last save.
     bool m_PurchaseUnsaved = false;
-    std::vector<std::pair<Ref<Component>, int>> m_OwedOnClaim;
+    std::vector<std::pair<Ref<Component>, StillOwed>> m_OwedOnClaim;
     void PayDeferredOfflineMoney();
     void PayOfferedOfflineMoney();
 

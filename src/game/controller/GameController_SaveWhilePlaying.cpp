@@ -78,15 +78,18 @@ StillOwed GameController::WhatIsStillOwed() const {
     StillOwed owed = m_Effects->InFlight();
     if (isInUIHomeOpenOffline) owed.money += offlineMoney;
     if (m_OfflineOffered > m_OfflinePaid) owed.money += m_OfflineOffered - m_OfflinePaid;
-    for (const auto& [owner, diamonds] : m_OwedOnClaim) {
-        if (owner) owed.diamonds += diamonds;
+    for (const auto& [owner, debt] : m_OwedOnClaim) {
+        if (!owner) continue;
+        owed.diamonds += debt.diamonds;
+        owed.tickets += debt.tickets;
+        owed.money += debt.money;
     }
     return owed;
 }
 
-void GameController::OweUntilClaimed(const Ref<Component>& owner, int diamonds) {
-    std::erase_if(m_OwedOnClaim, [](const auto& debt) { return !debt.first; });
-    m_OwedOnClaim.emplace_back(owner, diamonds);
+void GameController::OweUntilClaimed(const Ref<Component>& owner, StillOwed owed) {
+    Claimed(owner);
+    m_OwedOnClaim.emplace_back(owner, std::move(owed));
 }
 
 void GameController::Claimed(const Ref<Component>& owner) {

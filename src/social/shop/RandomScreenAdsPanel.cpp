@@ -84,7 +84,7 @@ void RandomScreenAdsPanel::Thank() {
     ++GameDataUtils.CurrentShowAdsCount;
     ++GameDataUtils.ShowAdsCountTemp;
     // The advertisement is counted as seen, so its thanks are as good as paid.
-    Game().OweUntilClaimed(this, kRewardDiamonds);
+    Game().OweUntilClaimed(this, {.diamonds = kRewardDiamonds});
     Report("Interstitial_distribution_appear");
     Enter(CurrentInfo.Interstitial_thx, {this, [this] { AcceptTap(true); }});
 }
