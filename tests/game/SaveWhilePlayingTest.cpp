@@ -2,7 +2,9 @@
 
 #include <optional>
 
+#include "engine/animation/Animation.h"
 #include "engine/storage/Preferences.h"
+#include "events/pass/BattlePass.h"
 #include "events/promotions/UIActivityItem.h"
 #include "framework/events/CEventMonitor.h"
 #include "game/controller/GameController.h"
@@ -241,7 +243,8 @@ TEST(SaveWhilePlaying, AKillOnAnyScreenKeepsWhatWasGivenOnce) {
         {"the Upgrades panel, two managers bought", 0, twoManagers, onAPanel},
         {"the booster panel, a time jump bought", 0, aTimeJump, onAPanel},
         {"a deluxe chest being opened", 0, aChest, onAPanel},
-        {"the wheel mid-spin", 58, aSpin, [&game] { return game.Require("Turntable/Panrt")->Rotation() != 0; }},
+        {"the wheel mid-spin", 58, aSpin,
+         [&game] { return game.Require("TurntableBackGroup/Turntable")->Get<Animation>()->IsPlaying(); }},
         {"a flight of diamonds", 59, aFlight, [&landed] { return GameDataUtils.m_CurrentDiamondNum < landed; }},
     };
     for (const Case& screen : cases) {
@@ -314,6 +317,33 @@ TEST(SaveWhilePlaying, TheWelcomeBackDialogOpensWhenAGuideEnds) {
     game.RestartAfterCrash(10);
     EXPECT_GE(GameDataUtils.m_CurrentMoney, before + owed);
     EXPECT_LT(GameDataUtils.m_CurrentMoney, before + owed + owed / 10) << "once, from the save under the guide";
+}
+
+// A claim on the pass keeps itself at once, but pays nothing early: the welcome-back money that waits for the home
+// screen still comes in its dialog.
+TEST(SaveWhilePlaying, AClaimOnThePassLeavesTheWelcomeBackMoneyToItsDialog) {
+    HeadlessGame game = PlayerWithAShop(true);
+    GameDataUtils.userBattlePass = {.AllScore = 1000};
+    BattlePass::Refresh();
+    Game().OpenMilestoneViewPanel(0);
+    game.Wait(1);
+    game.Away(kHour);
+    game.Wait(2);
+    ASSERT_EQ(game.Top(), "UI_MilestoneViewPanel");
+    ASSERT_TRUE(Game().GetIsInUIHomeOpenOffline());
+    const BigInteger money = GameDataUtils.m_CurrentMoney;
+    const std::string mark = StoredMark();
+    BattlePass::Claim(BattlePass::Track::Free, 1);
+    EXPECT_EQ(GameDataUtils.m_CurrentMoney, money);
+    EXPECT_TRUE(Game().GetIsInUIHomeOpenOffline());
+    game.RunFrames(1);
+    EXPECT_NE(StoredMark(), mark) << "the claim is kept";
+
+    for (int panel = 0; panel < 3 && game.Top() != "UI_OfflinePanel"; ++panel) {  // the milestones and the claim's
+        Game().CloseCurrentPanelNotAnim();
+        game.Wait(0.5f);
+    }
+    EXPECT_EQ(game.Top(), "UI_OfflinePanel");
 }
 
 // The flying bonus's pop-up pays its plain reward on its close: a save while it is up writes that as paid, and one

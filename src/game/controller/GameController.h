@@ -198,8 +198,8 @@ public:
     /// crash loses no more. It pays nothing and closes nothing in the game that plays on: it writes the game as it will
     /// stand once what is still owed is paid (GameController_SaveWhilePlaying.cpp).
     void StartSavingWhilePlaying();
-    /// Whether the state is whole, so that a save taken now, and a start from it, lose and pay nothing. It is not only
-    /// while a rebirth's flight, a new player's intro or a world change is under way.
+    /// Whether the state is whole, so that a save taken now, and a start from it, lose and pay nothing. It is false
+    /// only while a rebirth's flight, a new player's intro or a world change is under way.
     bool IsWholeForASave() const;
     /// What a save while playing writes as given.
     StillOwed WhatIsStillOwed() const;

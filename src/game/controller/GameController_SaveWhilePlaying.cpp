@@ -1,3 +1,4 @@
+#include "events/missions/MissionController.h"
 #include "game/controller/GameController.h"
 #include "game/controller/GameControllerParts.h"
 #include "production/views/tower/UIMainFactory.h"
@@ -11,21 +12,25 @@ namespace {
 constexpr int kSecondsBetweenSaves = 60;
 constexpr std::string_view kTimerKey = "SaveWhilePlaying";
 
-/// What the stored copy of the game holds of the currencies, given in place for one save and then put back.
+/// What the stored copy of the game holds of the currencies, and of the missions that count money, given in place for
+/// one save and then put back.
 class Given {
 public:
     explicit Given(const StillOwed& owed) {
         GameState& state = GameDataUtils;
         state.m_CurrentDiamondNum = Sum(state.m_CurrentDiamondNum, owed.diamonds);
         state.m_CurrentGoldTicket = Sum(state.m_CurrentGoldTicket, owed.tickets);
-        // As GameController::ADDMoney pays it.
+        // As GameController::ADDMoney pays it, with the festival's missions that count it.
         for (BigInteger* total : Totals()) *total += owed.money;
+        if (owed.money.IsZero()) return;
+        m_Missions = std::exchange(state.missionStateDict, MissionController::instance().StatesOnceEarned(owed.money));
     }
     ~Given() {
         GameState& state = GameDataUtils;
         state.m_CurrentDiamondNum = m_Diamonds;
         state.m_CurrentGoldTicket = m_Tickets;
         for (size_t i = 0; i < m_Money.size(); ++i) *Totals()[i] = m_Money[i];
+        if (m_Missions) state.missionStateDict = std::move(*m_Missions);
     }
     Given(const Given&) = delete;
     Given& operator=(const Given&) = delete;
@@ -41,6 +46,7 @@ private:
     int m_Diamonds = GameDataUtils.m_CurrentDiamondNum;
     int m_Tickets = GameDataUtils.m_CurrentGoldTicket;
     std::array<BigInteger, 5> m_Money{*Totals()[0], *Totals()[1], *Totals()[2], *Totals()[3], *Totals()[4]};
+    std::optional<OrderedMap<std::string, MissionState>> m_Missions;
 };
 
 }  // namespace
