@@ -2,8 +2,10 @@
 #include "events/missions/MissionController.h"
 #include "events/missions/ScoreTrack.h"
 #include "framework/events/CEventMonitor.h"
+#include "game/controller/GameController.h"
 #include "rewards/boosters/PermanentMultiplier.h"
 #include "support/EventGame.h"
+#include "support/Stages.h"
 
 namespace {
 
@@ -135,6 +137,26 @@ TEST_F(EventMissions, FinishesAtItsGoalWhileTheEventRuns) {
     EXPECT_TRUE(game.Visible("MissionButton/Redpoint"));
     Missions().RefreshAllMission();
     EXPECT_FALSE(game.Visible("MissionButton/Redpoint"));
+}
+
+// A save while the welcome-back money waits in its dialog writes it as paid, and so as counted by the missions that
+// count money earned, or a kill would keep the one without the other.
+TEST_F(EventMissions, ASaveOnTheWelcomeBackDialogCountsItsMoneyAsEarned) {
+    for (JsonData_Mission& row : GameDataUtils.JsonData_Mission_Normal_List.data) row.finishIndex = 30;
+    Resume({});
+    Stages::OpenLines(2, 10, true);
+    game.Away(EventGame::kHour);
+    game.Until("BG_offline/Close", 5);
+    const BigInteger owed = Game().WhatIsStillOwed().money;
+    ASSERT_GT(owed, 0);
+    const BigInteger before = StateIn(0).progress;
+    game.Wait(61);  // the minute's save
+    ASSERT_TRUE(game.Visible("BG_offline/Close"));
+
+    game.RestartAfterCrash(10);
+    game.EnterEvent();
+    EXPECT_GE(StateIn(0).progress, before + owed);
+    EXPECT_LT(StateIn(0).progress, before + owed + owed / 10);
 }
 
 TEST_F(EventMissions, ThePanelTellsTheTimeLeftAndThenThatTheEventIsOver) {

@@ -2,13 +2,16 @@
 
 #include <optional>
 
+#include "engine/animation/Animation.h"
 #include "engine/storage/Preferences.h"
+#include "events/pass/BattlePass.h"
 #include "events/promotions/UIActivityItem.h"
 #include "framework/events/CEventMonitor.h"
 #include "game/controller/GameController.h"
 #include "platform/sdk/SDKSupervisorDemo.h"
 #include "social/shop/UI_CommonPack_Mono.h"
 #include "state/GameDataUtils.h"
+#include "support/Guides.h"
 #include "support/HeadlessGame.h"
 #include "support/ShopHelpers.h"
 #include "support/Stages.h"
@@ -69,9 +72,9 @@ TEST(SaveWhilePlaying, AKillLosesNoMoreThanTheLastMinute) {
     EXPECT_NEAR(secondsPaid, kHour + sinceSave, 3) << "the time since the save, and not since the start";
 }
 
-// Goods that the player paid for do not wait for the minute, in any world; the save still waits for the home screen,
-// so that the pop-ups that show them are neither lost nor shown twice.
-TEST(SaveWhilePlaying, APurchaseIsKeptAtTheFirstQuietMoment) {
+// Goods that the player paid for do not wait for the minute, nor for the home screen, in any world: a kill a second
+// later, with their panels and pop-ups still open, keeps them once.
+TEST(SaveWhilePlaying, APurchaseIsKeptAtOnceWhereverItIsMade) {
     HeadlessGame game{{.save = "late"}};
     struct Case {
         const char* name;
@@ -151,13 +154,10 @@ TEST(SaveWhilePlaying, APurchaseIsKeptAtTheFirstQuietMoment) {
         const std::string mark = StoredMark();
 
         purchase.buy();
-        game.Wait(5);
+        game.Wait(1);
         const int paid = GameDataUtils.m_CurrentDiamondNum - diamonds;
         if (purchase.diamonds) EXPECT_EQ(paid, *purchase.diamonds);
         ASSERT_TRUE(purchase.kept());
-        if (game.Top() != "UI_MenuNavigation") EXPECT_EQ(StoredMark(), mark) << "not while its panels are open";
-        while (game.Top() != "UI_MenuNavigation") Game().CloseCurrentPanelNotAnim();
-        game.Wait(2);
         EXPECT_NE(StoredMark(), mark);
 
         game.RestartAfterCrash(10);
@@ -168,37 +168,251 @@ TEST(SaveWhilePlaying, APurchaseIsKeptAtTheFirstQuietMoment) {
     }
 }
 
-TEST(SaveWhilePlaying, WaitsUntilNothingIsInFlightOrOnOffer) {
-    HeadlessGame game = PlayerWithAShop(true);
+/// What a player holds that a kill could lose or give twice.
+struct Holdings {
+    int diamonds = GameDataUtils.m_CurrentDiamondNum;
+    int tickets = GameDataUtils.m_CurrentGoldTicket;
+    int props = PropsHeld();
+    int managers = static_cast<int>(std::ranges::count(GameDataUtils.PlayerUpgradeData.HadBoughtVipUpgrade, true));
+
+    static int PropsHeld() {
+        int count = 0;
+        for (const ConsumableProps& prop : GameDataUtils.ConsumablePropsDir) count += prop.CurrentNumb + 1;
+        for (const PermanentProps& asset : GameDataUtils.PermanentPropsList) count += asset.CurrentNumb + 1;
+        return count;
+    }
+    bool operator==(const Holdings&) const = default;
+};
+
+void PrintTo(const Holdings& held, std::ostream* out) {
+    *out << fmt::format("{} diamonds, {} tickets, {} props, {} managers", held.diamonds, held.tickets, held.props,
+                        held.managers);
+}
+
+// Whatever is up when the minute ends, the save writes the game as it will stand once what is under way has been
+// given: a restart after a kill then has each thing once, and nothing bought without its price.
+TEST(SaveWhilePlaying, AKillOnAnyScreenKeepsWhatWasGivenOnce) {
+    HeadlessGame game{{.save = "late"}};
     struct Case {
         const char* name;
-        std::function<void()> begin;
-        /// Runs twice a second, for what would end too soon by itself.
-        std::function<void()> keepUp;
-        std::function<void()> end;
+        /// Seconds into the minute at which it begins, for what lasts too short a time to wait a minute through.
+        float at;
+        /// Opens its screen and acts there, and gives the holdings as they will stand.
+        std::function<Holdings()> begin;
+        /// It is still under way or on screen.
+        std::function<bool()> stillUp;
     };
+    static constexpr char kHome[] = "UI_MenuNavigation";
+    const auto onAPanel = [] { return Game().GetCurrentPanelName() != kHome; };
+    const auto twoManagers = [&game] {
+        Game().OpenUIUpgradePanel("vip", false);
+        game.Wait(1.1f);
+        for (int manager = 0; manager < 2; ++manager) {
+            GameDataUtils.m_CurrentMoney = Game().OneQ * Game().OneQ;
+            Press(game, "btnVipBuy");
+        }
+        return Holdings();
+    };
+    const auto aTimeJump = [&game] {
+        Press(game, "btnPropeller");
+        Press(game, "boosterCell1/btnBuy");
+        Press(game, "btnYes");
+        return Holdings();
+    };
+    const auto aChest = [&game] {
+        Press(game, "btnPropeller");
+        Press(game, "btnTreasure");
+        Press(game, "btnOpenDeluxChest");
+        Press(game, "ContinueButton");
+        return Holdings();
+    };
+    const auto aSpin = [&game] {
+        Press(game, "Grid2/TurntableButton");
+        game.Tap("WhirlButton");
+        game.Wait(1);
+        return Holdings();
+    };
+    const auto aFlight = [] {
+        Holdings held;
+        Game().succesShare();
+        held.diamonds += 20;
+        return held;
+    };
+    int landed = 0;
     const std::vector<Case> cases{
-        {"an offline dialog", [&game] { game.Away(kHour); }, {}, [&game] { game.Tap("BG_offline/Close"); }},
-        {"another panel", [] { Game().OpenMilestoneViewPanel(0); }, {}, [] { Game().CloseCurrentPanel(); }},
-        {"a video", [] { Sdk().SetADSPlaying(true); }, {}, [] { Sdk().SetADSPlaying(false); }},
-        {"a flight of diamonds", {}, [] { Game().succesShare(); }, {}},
-        {"the rebirth's flight down the tower", {}, [] { Events::DisPatchEvent("ReSetCameraPosToStart"); }, {}},
+        {"the Upgrades panel, two managers bought", 0, twoManagers, onAPanel},
+        {"the booster panel, a time jump bought", 0, aTimeJump, onAPanel},
+        {"a deluxe chest being opened", 0, aChest, onAPanel},
+        {"the wheel mid-spin", 58, aSpin,
+         [&game] { return game.Require("TurntableBackGroup/Turntable")->Get<Animation>()->IsPlaying(); }},
+        {"a flight of diamonds", 59, aFlight, [&landed] { return GameDataUtils.m_CurrentDiamondNum < landed; }},
     };
-    for (const Case& situation : cases) {
-        SCOPED_TRACE(situation.name);
+    for (const Case& screen : cases) {
+        SCOPED_TRACE(screen.name);
         game.Away(1);  // which saves, and starts the minute again
         game.RunToHome();
-        if (situation.begin) situation.begin();
-        const std::string mark = StoredMark();
-        for (int tick = 0; tick < 150; ++tick) {
-            if (situation.keepUp) situation.keepUp();
-            game.Wait(0.5f);
+        while (game.Top() != kHome) Game().CloseCurrentPanelNotAnim();
+        GameDataUtils.m_CurrentDiamondNum = 500;
+        if (screen.at > 0) {
+            ASSERT_TRUE(SavesWithin(game, 61));  // the minute starts again here
+            game.Wait(screen.at);
         }
-        EXPECT_EQ(StoredMark(), mark);
-        if (situation.end) situation.end();
-        EXPECT_TRUE(SavesWithin(game, 3));
-        EXPECT_TRUE(SavesWithin(game, 61)) << "and then once a minute";
+        const Holdings before;
+        const Holdings willStand = screen.begin();
+        landed = willStand.diamonds;
+        ASSERT_NE(willStand, before) << "something was bought or won";
+        const std::string mark = StoredMark();
+        ASSERT_TRUE(game.WaitFor([&] { return StoredMark() != mark; }, 61)) << "the minute's save";
+        EXPECT_TRUE(screen.stillUp()) << "saved before it ended";
+
+        game.RestartAfterCrash(10);
+        while (game.Top() != kHome) Game().CloseCurrentPanelNotAnim();
+        EXPECT_EQ(Holdings(), willStand);
     }
+}
+
+// The welcome-back money that waits in a dialog is written as paid; collecting it after the save pays it once.
+TEST(SaveWhilePlaying, AKillOnTheWelcomeBackDialogPaysItOnce) {
+    HeadlessGame game = PlayerWithAShop(true);
+    game.Away(kHour);
+    game.Until("BG_offline/Close", 5);
+    const BigInteger offered = Game().WhatIsStillOwed().money;
+    ASSERT_GT(offered, 0);
+    const BigInteger before = GameDataUtils.m_CurrentMoney;
+    EXPECT_TRUE(SavesWithin(game, 61)) << "with the dialog up";
+    EXPECT_TRUE(game.Visible("BG_offline/Close"));
+    const BigInteger atTheKill = GameDataUtils.m_CurrentMoney;
+
+    game.RestartAfterCrash(10);
+    EXPECT_EQ(game.Top(), "UI_MenuNavigation") << "its absence is not offered again";
+    EXPECT_GE(GameDataUtils.m_CurrentMoney, before + offered);
+    EXPECT_LT(GameDataUtils.m_CurrentMoney, atTheKill + offered + offered / 10);
+}
+
+// Back from a long absence with a guide on top, the welcome-back dialog waits for the guide's end, and the minute's
+// saves do not wait for the dialog.
+TEST(SaveWhilePlaying, TheWelcomeBackDialogOpensWhenAGuideEnds) {
+    HeadlessGame game{{.save = "late"}};
+    GameDataUtils.GuideProgress(GuideType::turntable).StepIndex = 0;
+    Game().OpenPlayerGuideController(GuideType::turntable);
+    game.Wait(1);
+    game.Away(10 * kHour);
+    game.Wait(2);
+    ASSERT_EQ(game.Top(), "PlayerGuideController");
+    ASSERT_TRUE(Game().GetIsInUIHomeOpenOffline());
+    const BigInteger owed = Game().WhatIsStillOwed().money;
+    const BigInteger before = GameDataUtils.m_CurrentMoney;
+    EXPECT_TRUE(SavesWithin(game, 61)) << "under the guide";
+
+    EXPECT_GT(Guides::Follow(game), 0);
+    while (game.Top() != "UI_MenuNavigation" && game.Top() != "UI_OfflinePanel") Game().CloseCurrentPanelNotAnim();
+    game.Wait(0.1f);
+    ASSERT_EQ(game.Top(), "UI_OfflinePanel");
+    game.Wait(2.5f);
+    game.Tap("BG_offline/Close");
+    const BigInteger paid = GameDataUtils.m_CurrentMoney - before;
+    EXPECT_GE(paid, owed);
+    EXPECT_LT(paid, owed + owed / 10) << "once";
+
+    game.RestartAfterCrash(10);
+    EXPECT_GE(GameDataUtils.m_CurrentMoney, before + owed);
+    EXPECT_LT(GameDataUtils.m_CurrentMoney, before + owed + owed / 10) << "once, from the save under the guide";
+}
+
+// A claim on the pass keeps itself at once, but pays nothing early: the welcome-back money that waits for the home
+// screen still comes in its dialog.
+TEST(SaveWhilePlaying, AClaimOnThePassLeavesTheWelcomeBackMoneyToItsDialog) {
+    HeadlessGame game = PlayerWithAShop(true);
+    GameDataUtils.userBattlePass = {.AllScore = 1000};
+    BattlePass::Refresh();
+    Game().OpenMilestoneViewPanel(0);
+    game.Wait(1);
+    game.Away(kHour);
+    game.Wait(2);
+    ASSERT_EQ(game.Top(), "UI_MilestoneViewPanel");
+    ASSERT_TRUE(Game().GetIsInUIHomeOpenOffline());
+    const BigInteger money = GameDataUtils.m_CurrentMoney;
+    const std::string mark = StoredMark();
+    BattlePass::Claim(BattlePass::Track::Free, 1);
+    EXPECT_EQ(GameDataUtils.m_CurrentMoney, money);
+    EXPECT_TRUE(Game().GetIsInUIHomeOpenOffline());
+    game.RunFrames(1);
+    EXPECT_NE(StoredMark(), mark) << "the claim is kept";
+
+    for (int panel = 0; panel < 3 && game.Top() != "UI_OfflinePanel"; ++panel) {  // the milestones and the claim's
+        Game().CloseCurrentPanelNotAnim();
+        game.Wait(0.5f);
+    }
+    EXPECT_EQ(game.Top(), "UI_OfflinePanel");
+}
+
+// The flying bonus's pop-up pays its plain reward on its close: a save while it is up writes that as paid, and one
+// after the close writes it once.
+TEST(SaveWhilePlaying, AKillOnTheFlyingBonusPopUpKeepsItsPlainRewardOnce) {
+    HeadlessGame game = PlayerWithAShop(true);
+    const BigInteger reward = BigInteger::Pow(10, 40);  // far more than the shops earn meanwhile
+    for (const bool closed : {false, true}) {
+        SCOPED_TRACE(closed ? "closed before the save" : "up at the save");
+        game.Away(1);  // which saves, and starts the minute again
+        game.RunToHome();
+        const BigInteger before = GameDataUtils.m_CurrentMoney;
+        Game().OpenUIUFOADSPanel(reward, {});
+        game.Wait(0.5f);
+        if (closed) Press(game, "UI_UFOAdsPanel/bg/closePanelBtn");
+        ASSERT_TRUE(SavesWithin(game, 61));
+        EXPECT_EQ(game.Top(), closed ? "UI_MenuNavigation" : "UI_UFOAdsPanel");
+
+        game.RestartAfterCrash(10);
+        EXPECT_GE(GameDataUtils.m_CurrentMoney, before + reward);
+        EXPECT_LT(GameDataUtils.m_CurrentMoney, before + reward + reward / 10) << "once";
+    }
+}
+
+// A hunt counts only once it ends. Cut short by a kill after digs were bought with diamonds, it is on offer again
+// with the diamonds back; one that ended keeps its price.
+TEST(SaveWhilePlaying, AHuntThatAKillCutsShortIsOnOfferAgainWithThePriceOfItsDigs) {
+    HeadlessGame game{{.save = "late"}};
+    const auto uses = [] { return GameDataUtils.GetNetWorkCDData(CDType::TreasureHunt).DailyUseCount; };
+    for (const bool ended : {false, true}) {
+        SCOPED_TRACE(ended ? "a hunt lost" : "a hunt cut short");
+        GameDataUtils.m_CurrentDiamondNum = 500;
+        game.Away(1);  // which saves, and starts the minute again
+        game.RunToHome();
+        const int usedBefore = uses();
+        GameDataUtils.m_TreasureData = {{{1, 4, 11, 16}}};
+        Game().OpenTreasureHuntPanel();
+        game.Wait(1.5f);
+        for (const int cell : {2, 3, 5, 6, 7, 8}) game.Tap(fmt::format("Cell{}", cell));
+        game.Wait(1.5f);
+        Press(game, "PayDiamondButton");
+        Press(game, "EnoughtPanel/ContinueButton");
+        ASSERT_EQ(GameDataUtils.m_CurrentDiamondNum, 475);
+        if (ended) {
+            for (const int cell : {9, 10, 12, 13}) game.Tap(fmt::format("Cell{}", cell));
+            game.Until("EndButton", 7);
+            ASSERT_EQ(uses(), usedBefore + 1);
+        }
+        ASSERT_TRUE(SavesWithin(game, 61));
+
+        game.RestartAfterCrash(10);
+        EXPECT_EQ(GameDataUtils.m_CurrentDiamondNum, ended ? 475 : 500);
+        EXPECT_EQ(uses(), usedBefore + (ended ? 1 : 0));
+    }
+}
+
+// Where the state is half made, the save waits, but only as long as that lasts by itself.
+TEST(SaveWhilePlaying, WaitsOnlyForTheRebirthsFlightDownTheTower) {
+    HeadlessGame game = PlayerWithAShop(true);
+    game.Away(1);  // which saves, and starts the minute again
+    game.RunToHome();
+    const std::string mark = StoredMark();
+    for (int tick = 0; tick < 150; ++tick) {
+        Events::DisPatchEvent("ReSetCameraPosToStart");  // again before it lands
+        game.Wait(0.5f);
+    }
+    EXPECT_EQ(StoredMark(), mark);
+    EXPECT_TRUE(SavesWithin(game, 3));
+    EXPECT_TRUE(SavesWithin(game, 61)) << "and then once a minute";
 }
 
 }  // namespace

@@ -39,6 +39,10 @@ TEST(DataNotice, ASaveThatFailsIsToldOfOnceOnTheHomeScreen) {
         game.Wait(3);
         EXPECT_EQ(game.Top(), "UI_SettingPanel") << "what the player is looking at is not covered";
         Game().CloseCurrentPanelNotAnim();
+        game.Wait(0.5f);
+        ASSERT_EQ(game.Top(), "UI_OfflinePanel") << "the welcome-back money, which waited for the home screen, first";
+        game.Wait(2);
+        game.Tap("BG_offline/Close");
         game.Wait(1.5f);
         ASSERT_EQ(game.Top(), kNotice);
         EXPECT_EQ(game.TextOf("UI_DataNoticePanel/BackGroup/TitleText"), "Cannot save");

@@ -313,6 +313,20 @@ void MissionController::SetProcess(std::string_view questType, const BigInteger&
     }
 }
 
+OrderedMap<std::string, MissionState> MissionController::StatesOnceEarned(const BigInteger& earned) const {
+    OrderedMap<std::string, MissionState> states = GameDataUtils.missionStateDict;
+    if (!IsTracking()) return states;
+    for (const JsonData_Mission& mission : currentMissionList) {
+        const bool stock = mission.questType == Quest::stockCash;
+        if (!stock && mission.questType != Quest::claimCash) continue;
+        MissionState* state = states.Find(KeyOf(mission));
+        if (!state || state->isFinish) continue;
+        state->progress = stock ? GameDataUtils.m_CurrentMoney : state->progress + earned;
+        state->isFinish = state->progress >= GoalOf(mission);
+    }
+    return states;
+}
+
 void MissionController::Process(const JsonData_Mission& mission, const BigInteger& amount) {
     MissionState* state = StateOf(mission);
     if (!state) return Log::Error("程序有误key： {}", KeyOf(mission));

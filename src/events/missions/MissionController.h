@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/OrderedMap.h"
 #include "engine/core/Signal.h"
 #include "engine/scene/Coroutine.h"
 #include "state/records/EventRecords.h"
@@ -49,6 +50,10 @@ public:
     static MissionState* StateOf(const JsonData_Mission& mission);
     /// Sends the analytics event whose name is `step` and the mission's id and kind.
     static void Report(std::string_view step, const JsonData_Mission& mission);
+
+    /// The missions' states as paying `earned` will leave them, told to no one: for a save that writes money that is
+    /// still owed as paid, after counting it in the money.
+    OrderedMap<std::string, MissionState> StatesOnceEarned(const BigInteger& earned) const;
 
     /// By slot. The Pay mission is the last.
     std::vector<JsonData_Mission> currentMissionList;

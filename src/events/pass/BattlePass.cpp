@@ -155,7 +155,7 @@ void Claim(Track track, int level) {
         GameController::GAEventNoKey("battlePass_premiumReward_get_" + std::to_string(level));
         GrantPremium(level, rewards.front(), rewards.back());
     }
-    Game().SaveInOffline();
+    Game().SaveSoonForAPurchase();  // kept at once, as goods bought are, and with nothing paid early
 }
 
 }  // namespace BattlePass

@@ -152,6 +152,9 @@ void GameController::OnViewLoop() {
 }
 
 void GameController::LateUpdate() {
+    // Whichever way the home screen came back: a panel's close, a guide's end, a closing without its clip.
+    BackInUIHomeIsOpenOffline();
+    SaveAPurchase();
     if (Time::FrameCount() % kFramesPerSecond != 0) return;
     ++currentTime;
     ++GameDataUtils.m_PlayOnLineTime;

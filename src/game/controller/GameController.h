@@ -41,6 +41,14 @@ struct ProductionData;
 struct PropsConfigs;
 struct TurntableData;
 
+/// What the game still owes the player: flights that pay as they land, money on offer in a dialog, a pop-up's reward
+/// that pays when it is taken.
+struct StillOwed {
+    int diamonds = 0;
+    int tickets = 0;
+    BigInteger money;
+};
+
 /// The centre of every game scene: it starts the scene, owns the currencies and the rebirths, opens and closes every
 /// panel, and offers the sounds, effects and sprites that the panels share. Reach it as `Game()`.
 ///
@@ -186,15 +194,23 @@ public:
     void CheckOfflineGather(bool isShowGatherUI) override;
     /// Pays whatever is still owed, and saves everything.
     void SaveInOffline() override;
-    /// While the game keeps the focus, saves as leaving does once a minute, so that a crash loses no more. It pays
-    /// nothing and closes nothing: it waits for a moment at which nothing is in flight or on offer
-    /// (GameController_SaveWhilePlaying.cpp).
+    /// While the game keeps the focus, saves as leaving does once a minute, on any screen and in any world, so that a
+    /// crash loses no more. It pays nothing and closes nothing in the game that plays on: it writes the game as it will
+    /// stand once what is still owed is paid (GameController_SaveWhilePlaying.cpp).
     void StartSavingWhilePlaying();
-    /// Whether the game stands so that a save taken now, and a start from it, lose and pay nothing.
-    bool IsQuietForASave() const;
-    /// Goods that the player paid for are kept at once: the game saves at the first quiet moment after they are given,
-    /// without waiting for the minute.
+    /// Whether the state is whole, so that a save taken now, and a start from it, lose and pay nothing. It is false
+    /// only while a rebirth's flight, a new player's intro or a world change is under way.
+    bool IsWholeForASave() const;
+    /// What a save while playing writes as given.
+    StillOwed WhatIsStillOwed() const;
+    /// Goods that the player paid for are kept at once: the game saves at the end of the frame in which they are
+    /// given, without waiting for the minute.
     void SaveSoonForAPurchase();
+    /// A pop-up that pays `owed` when its player takes it, after what earned it is already stored, or a game that
+    /// gives back what was spent on it unless it is counted as played: a save meanwhile writes it as given. One debt
+    /// to an owner, which replaces the last; until Claimed, or until the owner is gone.
+    void OweUntilClaimed(const Ref<Component>& owner, StillOwed owed);
+    void Claimed(const Ref<Component>& owner);
     void OnApplicationFocus(bool focusStatus) override;
     void OnApplicationPause(bool pauseStatus) override;
     /// Gets the network time for the daily limits alone.
@@ -207,7 +223,8 @@ public:
     void OfferOfflineMoney(const BigInteger& amount);
     void CollectOfflineMoney();
     bool GetIsInUIHomeOpenOffline() const { return isInUIHomeOpenOffline; }
-    /// Opens the offline dialog that was waiting for the home screen, if that is showing.
+    /// Opens the offline dialog that was waiting for the home screen, if that is showing and takes taps. At the end of
+    /// each frame, and at once as an animated panel closes.
     void BackInUIHomeIsOpenOffline();
     /// An offline check, rather than a feature, is asking for the time.
     bool isSwitch = false;
@@ -300,6 +317,9 @@ public:
     /// A zero target is the counter of the top bar. `onEnd` runs exactly once: early, if the flight cannot finish.
     void PlayDiamondFlyEffect(int size, Vec2 start, Vec2 target = {}, Callback<> onEnd = {});
     void PlayTicketFlyEffect(int size, Vec2 start, Vec2 target = {}, Callback<> onEnd = {});
+    /// A flight that pays `count` as it lands, and then runs `onEnd`. A save while it flies writes them as paid.
+    void FlyInDiamonds(int count, int size, Vec2 start, Callback<> onEnd = {});
+    void FlyInTickets(int count, int size, Vec2 start, Callback<> onEnd = {});
     void ShowLevelUpEffect(Vec2 position);
     void PlayUFOBurstEffect(Vec2 position);
     /// A floating amount, over the top bar or under `root`.
@@ -705,20 +725,25 @@ private:
     void EndEra(bool keepLines);
 
     void OnOfflineTime(int64_t networkTime, bool showUI);
-    /// Writes the running time as the mark from which the next start pays, the lines' cycles, and the whole state.
-    void SaveAsItStands();
+    /// Writes the running time as the mark from which the next start pays, the lines' cycles, and the whole state,
+    /// with what is still owed as given.
+    void SaveAsItWillStand();
     void SaveIfAMinuteHasPassed();
+    /// At the end of each frame.
+    void SaveAPurchase();
     /// Seconds of play since the last save.
     int m_SecondsSinceSave = 0;
     /// A purchase's goods have been given since the last save.
     bool m_PurchaseUnsaved = false;
+    std::vector<std::pair<Ref<Component>, StillOwed>> m_OwedOnClaim;
     void PayDeferredOfflineMoney();
     void PayOfferedOfflineMoney();
 
     void InitEffects();
-    /// Runs the end callback of every flight that is still under way.
+    /// Pays and runs the end callback of every flight that is still under way.
     void LandFlights();
-    bool HasFlightsUnderWay() const;
+    void FlyDiamonds(int count, int size, Vec2 start, Vec2 target, Callback<> onEnd);
+    void FlyTickets(int count, int size, Vec2 start, Vec2 target, Callback<> onEnd);
 
     void InitLoadSp();
     void InitVipSkillIcon();

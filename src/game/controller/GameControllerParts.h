@@ -13,12 +13,17 @@
 struct Flight {
     Prefab prefab;
     Ref<MoneyFly> effect;
-    /// Set while the flight is under way. It usually grants the reward.
+    /// What it pays as it lands, before onEnd runs.
+    int diamonds = 0;
+    int tickets = 0;
+    /// Set while the flight is under way. It may grant a reward of its own.
     Callback<> onEnd;
 };
 
 struct GameController::Effects {
     void Load(Properties& properties);
+    /// What the flights under way pay as they land.
+    StillOwed InFlight() const;
 
     /// By the size of the reward. Coins and notes fly together.
     std::vector<Flight> goldFlyEffecList;

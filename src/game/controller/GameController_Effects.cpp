@@ -25,15 +25,33 @@ Prefab ReadPrefab(Properties& properties, std::string_view name) {
     return properties.Read(name, path) ? Prefab::Load(path) : Prefab();
 }
 
+/// What a flight pays as it lands.
+struct Cargo {
+    int diamonds = 0;
+    int tickets = 0;
+};
+
+void Pay(const Cargo& cargo) {
+    if (cargo.diamonds != 0) GameController::AddDiamond(cargo.diamonds);
+    if (cargo.tickets != 0) GameController::AddGoldTicket(cargo.tickets);
+}
+
 void Land(Flight& flight) {
+    Pay({std::exchange(flight.diamonds, 0), std::exchange(flight.tickets, 0)});
     while (flight.onEnd) std::exchange(flight.onEnd, {})();
 }
 
 /// Without the effect, the flight ends at once.
-void Fly(std::vector<Flight>& flights, int size, Vec2 start, Vec2 counter, Callback<> pulse, Callback<> onEnd = {}) {
-    if (flights.empty()) return onEnd();
+void Fly(std::vector<Flight>& flights, int size, Vec2 start, Vec2 counter, Callback<> pulse, Callback<> onEnd = {},
+         Cargo cargo = {}) {
+    if (flights.empty()) {
+        Pay(cargo);
+        return onEnd();
+    }
     Flight& flight = flights[std::clamp(size, 0, static_cast<int>(flights.size()) - 1)];
     Land(flight);
+    flight.diamonds = cargo.diamonds;
+    flight.tickets = cargo.tickets;
     flight.onEnd = std::move(onEnd);
     flight.effect->PlayMoneyFly(start, counter + kBelowCounter, std::move(pulse),
                                 {&Game(), [&flight] { Land(flight); }});
@@ -105,10 +123,15 @@ void GameController::LandFlights() {
     for (Flight& flight : m_Effects->ticketFlyEffect) Land(flight);
 }
 
-bool GameController::HasFlightsUnderWay() const {
-    const auto underWay = [](const Flight& flight) { return static_cast<bool>(flight.onEnd); };
-    return std::ranges::any_of(m_Effects->diamondFlyEffect, underWay) ||
-           std::ranges::any_of(m_Effects->ticketFlyEffect, underWay);
+StillOwed GameController::Effects::InFlight() const {
+    StillOwed owed;
+    for (const std::vector<Flight>* flights : {&diamondFlyEffect, &ticketFlyEffect}) {
+        for (const Flight& flight : *flights) {
+            owed.diamonds += flight.diamonds;
+            owed.tickets += flight.tickets;
+        }
+    }
+    return owed;
 }
 
 void GameController::PlayMoneyFlyEffect(Vec2 start, int size) {
@@ -120,17 +143,39 @@ void GameController::PlayUFOMoneyFlyEffect(Vec2 start, int size) {
 }
 
 void GameController::PlayDiamondFlyEffect(int size, Vec2 start, Vec2 target, Callback<> onEnd) {
-    if (!FixedUIMain) return onEnd();
-    PlaySound("sfx_GetCrystal");
-    Fly(m_Effects->diamondFlyEffect, size, start, target == Vec2{} ? FixedUIMain->GetDiamondBtnPos() : target,
-        {FixedUIMain, &UIFixedUIMain::PlayDiamondPulseAnim}, std::move(onEnd));
+    FlyDiamonds(0, size, start, target, std::move(onEnd));
 }
 
 void GameController::PlayTicketFlyEffect(int size, Vec2 start, Vec2 target, Callback<> onEnd) {
-    if (!FixedUIMain) return onEnd();
+    FlyTickets(0, size, start, target, std::move(onEnd));
+}
+
+void GameController::FlyInDiamonds(int count, int size, Vec2 start, Callback<> onEnd) {
+    FlyDiamonds(count, size, start, {}, std::move(onEnd));
+}
+
+void GameController::FlyInTickets(int count, int size, Vec2 start, Callback<> onEnd) {
+    FlyTickets(count, size, start, {}, std::move(onEnd));
+}
+
+void GameController::FlyDiamonds(int count, int size, Vec2 start, Vec2 target, Callback<> onEnd) {
+    if (!FixedUIMain) {
+        Pay({.diamonds = count});
+        return onEnd();
+    }
+    PlaySound("sfx_GetCrystal");
+    Fly(m_Effects->diamondFlyEffect, size, start, target == Vec2{} ? FixedUIMain->GetDiamondBtnPos() : target,
+        {FixedUIMain, &UIFixedUIMain::PlayDiamondPulseAnim}, std::move(onEnd), {.diamonds = count});
+}
+
+void GameController::FlyTickets(int count, int size, Vec2 start, Vec2 target, Callback<> onEnd) {
+    if (!FixedUIMain) {
+        Pay({.tickets = count});
+        return onEnd();
+    }
     PlaySound("sfx_GetTicket");
     Fly(m_Effects->ticketFlyEffect, size, start, target == Vec2{} ? FixedUIMain->GetGoldTicketBtnPos() : target,
-        {FixedUIMain, &UIFixedUIMain::PlayGoldTicketPulseAnim}, std::move(onEnd));
+        {FixedUIMain, &UIFixedUIMain::PlayGoldTicketPulseAnim}, std::move(onEnd), {.tickets = count});
 }
 
 void GameController::ShowLevelUpEffect(Vec2 position) { PlayAt(m_Effects->m_LevelUpEffect, position); }

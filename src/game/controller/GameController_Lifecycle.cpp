@@ -42,7 +42,7 @@ void GameController::SaveInOffline() {
     LandFlights();
     PayDeferredOfflineMoney();
     PayOfferedOfflineMoney();
-    SaveAsItStands();
+    SaveAsItWillStand();
 }
 
 void GameController::SendNotification() {
@@ -89,7 +89,8 @@ void GameController::OnOfflineTime(int64_t networkTime, bool showUI) {
 }
 
 void GameController::BackInUIHomeIsOpenOffline() {
-    if (!isInUIHomeOpenOffline || !IsUIHome()) return;
+    // Not over a rebirth's flight down the tower, the intro or a world change either.
+    if (!isInUIHomeOpenOffline || !IsUIHome() || !IsWholeForASave()) return;
     isInUIHomeOpenOffline = false;
     CollectOfflineMoney();
     OpenOfflinePanel(offlineDvalue, offlineMoney);

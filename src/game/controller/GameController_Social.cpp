@@ -12,10 +12,7 @@ namespace {
 constexpr int kFirstLoginDiamonds = 100;
 constexpr int kShareDiamonds = 20;
 
-void FlyInDiamonds(int count) {
-    Game().PlayDiamondFlyEffect(1, GameController::kBelowDialog, {},
-                                {&Game(), [count] { GameController::AddDiamond(count); }});
-}
+void FlyInAGift(int count) { Game().FlyInDiamonds(count, 1, GameController::kBelowDialog); }
 
 }  // namespace
 
@@ -31,10 +28,10 @@ void GameController::firstSucces(const CEventObj& payload) {
     loginIn(payload);
     GAEventNoKey("FB_loginInFirst_success");
     GAEventNoKey("FB_loginInFirst_diamond");
-    FlyInDiamonds(kFirstLoginDiamonds);
+    FlyInAGift(kFirstLoginDiamonds);
 }
 
-void GameController::succesShare() { FlyInDiamonds(kShareDiamonds); }
+void GameController::succesShare() { FlyInAGift(kShareDiamonds); }
 
 void GameController::SaveInviteRewardInfo() {
     JsonArray rewards;

@@ -119,8 +119,7 @@ void UISettingPanel::LoginOut() {
 
 void UISettingPanel::Follow() {
     if (std::exchange(FollowGiftFlag(), 0) == 1) {
-        Game().PlayDiamondFlyEffect(1, GameController::kBelowDialog, {},
-                                    [] { GameController::AddDiamond(kFollowGift); });
+        Game().FlyInDiamonds(kFollowGift, 1, GameController::kBelowDialog);
         Find("BackGroup/btn_Fb/FirstClick")->SetActive(false);
     }
     Share(kFollowShare);

@@ -69,6 +69,7 @@ void UITreasureHuntPanel::OpenUpdatePanelInfo() {
     if (GameDataUtils.GetNetWorkCDData(CDType::TreasureHunt).IsFirstTime)
         GameController::GAEvent("newPlayer_treasure_openFirst");
 
+    Game().Claimed(this);
     MoveCount = kFreeDigs;
     GetTreasureCount = ItemTreasureCount = 0;
     inADS = HuntIsFail = false;
@@ -146,6 +147,7 @@ void UITreasureHuntPanel::OnOutOfDigs() {
 }
 
 void UITreasureHuntPanel::Lose() {
+    Game().Claimed(this);
     HuntIsFail = true;
     InitUniverseWindowObj(false);
     PatronReacts("anger");
@@ -169,6 +171,7 @@ bool UITreasureHuntPanel::HuntItemFlop() {
 void UITreasureHuntPanel::GetChestOnClick() {
     if (!ActOnce()) return;
     GameController::GAEvent("treasure_openBtn_click");
+    Game().Claimed(this);
     CloseAtOnce();
     CheckTreasureCD({&Game(), [](int64_t) { MapRoot::Instance()->OpenChestGetReward("Regular"); }});
 }

@@ -83,15 +83,12 @@ bool UIGetRewardPanel::Claim() {
 
 void UIGetRewardPanel::getReward() {
     if (!Claim()) return;
-    // A save lands every flight first, so it cannot come between the claim and the payment.
-    GameController& game = Game();
+    // A save while they fly writes them as paid, so it cannot come between the claim and the payment.
     const int count = itemInfo.Reward_Quantity;
     if (itemInfo.Reward_Type == "Crystal") {
-        game.PlayDiamondFlyEffect(kFlySize, GameController::kBelowDialog, {},
-                                  {&game, [count] { GameController::AddDiamond(count); }});
+        Game().FlyInDiamonds(count, kFlySize, GameController::kBelowDialog);
     } else if (itemInfo.Reward_Type == "Ticket") {
-        game.PlayTicketFlyEffect(kFlySize, GameController::kBelowDialog, {},
-                                 {&game, [count] { GameController::AddGoldTicket(count); }});
+        Game().FlyInTickets(count, kFlySize, GameController::kBelowDialog);
     } else if (itemInfo.Reward_Type == "PermanentProps") {
         MapRoot::AddDefineProps(PropsType::Permanent, itemInfo.Parameter);
     }

@@ -11,11 +11,6 @@ namespace {
 
 int Bonus() { return GameDataUtils.m_UFOSolotData.at(static_cast<size_t>(GameDataUtils.worldType)).ufoCrystalBonus; }
 
-void PayBonus() {
-    GameController::AddDiamond(Bonus());
-    ++GameDataUtils.TotalUfoShareCount;
-}
-
 }  // namespace
 
 void UIPlayerSharePanel::OpenUpdatePanelInfo() {
@@ -37,7 +32,8 @@ void UIPlayerSharePanel::Share() {
 void UIPlayerSharePanel::succesShare() {
     if (!ActOnce()) return;
     GameController::GAEventNoKey("shareUFO_diamond");
-    Game().PlayDiamondFlyEffect(1, GameController::kBelowDialog, {}, &PayBonus);
+    ++GameDataUtils.TotalUfoShareCount;
+    Game().FlyInDiamonds(Bonus(), 1, GameController::kBelowDialog);
     if (IsShown()) Close();
 }
 

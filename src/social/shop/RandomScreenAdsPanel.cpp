@@ -34,8 +34,7 @@ void ShowInterstitial() {
     Sdk().ShowADS(kInterstitialAd, 0, [] { Report("Interstitial_ads_show"); });
 }
 
-void PayReward() {
-    GameController::AddDiamond(kRewardDiamonds);
+void ReportReward() {
     Report("Interstitial_distribution_success");
     ReportCounts("reward", 0);
 }
@@ -84,6 +83,8 @@ void RandomScreenAdsPanel::Thank() {
     isTakeReward = true;
     ++GameDataUtils.CurrentShowAdsCount;
     ++GameDataUtils.ShowAdsCountTemp;
+    // The advertisement is counted as seen, so its thanks are as good as paid.
+    Game().OweUntilClaimed(this, {.diamonds = kRewardDiamonds});
     Report("Interstitial_distribution_appear");
     Enter(CurrentInfo.Interstitial_thx, {this, [this] { AcceptTap(true); }});
 }
@@ -95,7 +96,8 @@ void RandomScreenAdsPanel::GetReward() {
         Close();
     };
     Leave({this, end});
-    Game().PlayDiamondFlyEffect(0, GameController::kBelowDialog, {}, &PayReward);
+    Game().Claimed(this);
+    Game().FlyInDiamonds(kRewardDiamonds, 0, GameController::kBelowDialog, &ReportReward);
 }
 
 void RandomScreenAdsPanel::Enter(const std::string& speechKey, Callback<> then) {

@@ -32,8 +32,7 @@ void UIGetLittleDiamondPanel::Collect() {
     if (id == 3) ++GameDataUtils.x3bufFreceiveNum3;
     Report("click");
     // The controller owns the payment, because the flight outlasts this panel.
-    const auto pay = [value = diamondValue] { GameController::AddDiamond(value); };
-    Game().PlayDiamondFlyEffect(1, GameController::kBelowDialog, {}, {&Game(), pay});
+    Game().FlyInDiamonds(diamondValue, 1, GameController::kBelowDialog);
     Report("closeBtn_click");
     Close();
 }

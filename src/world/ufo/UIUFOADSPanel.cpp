@@ -46,6 +46,8 @@ void UIUFOADSPanel::Awake() {
 void UIUFOADSPanel::Init(const BigInteger& reward, Vec2 ufoPos) {
     GameController::GAEvent("UFO_5x_win_appear");
     simpleReward = reward;
+    // Closing pays it, so a save while the pop-up is up writes it as paid.
+    Game().OweUntilClaimed(this, {.money = reward});
     ADSReward = reward * MapRoot::UfoConfig().ufoVideoBouns;
     _ufoItemPos = ufoPos;
     closePanelBtn->SetInteractable(true);
@@ -85,7 +87,9 @@ void UIUFOADSPanel::loopCheckOUIUFOADSPanelAdsBtn() {
 bool UIUFOADSPanel::Choose() {
     watchAdsBtn->SetInteractable(false);
     closePanelBtn->SetInteractable(false);
-    return ActOnce();
+    if (!ActOnce()) return false;
+    Game().Claimed(this);
+    return true;
 }
 
 void UIUFOADSPanel::watchAdsGetReward() {
@@ -116,6 +120,7 @@ void UIUFOADSPanel::ClosePanel() {
 }
 
 void UIUFOADSPanel::OnExitMoveType() {
+    Game().Claimed(this);  // closed by another way than its buttons, it paid nothing
     Scheduler().UnScheduleAll(kVideoCheckKey);
     Find<BannerContoller>(kCarousel)->StopAutoMove();
     AnimatedView::OnExitMoveType();
