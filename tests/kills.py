@@ -5,8 +5,8 @@ The game is asked to quit, which saves. Every other time it is killed as soon as
 killed after a delay that grows when the old save is found and shrinks when the new one is.
 
 Besides, a game that keeps its focus is left to play for more than a minute and killed without a word: the play up to
-its last minute must survive. And a game in which the player has just bought diamonds is killed a moment later: the
-purchase must survive.
+its last minute must survive. And a game in which the player has just bought diamonds is killed a moment later, with
+the shop's pop-up still up: the purchase must survive.
 """
 
 import argparse
@@ -35,9 +35,9 @@ START_SECONDS = 120
 SAVE_SECONDS = 60
 # For the start-up, a frame and the clock's whole seconds.
 SLACK_SECONDS = 5
-# The first offer of the diamond shop is bought and its panels closed; then a moment of play, and the kill.
-PURCHASE = ("home\ntap DiamondShopButon\nwait 1\ntap btnBuy\nwait 1\ntext UI_GetDiamondPanel\ntap OKButton\nwait 1\n"
-            "tap btnClosePanel\nwait 2\ntop\n")
+# The first offer of the diamond shop is bought; then a moment on the pop-up that shows the goods, and the kill.
+PURCHASE = "home\ntap DiamondShopButon\nwait 1\ntap btnBuy\nwait 1\ntext UI_GetDiamondPanel\nwait 1\ntop\n"
+PURCHASE_POPUP = "UI_GetDiamondPanel"
 HOME = "UI_MenuNavigation"
 
 
@@ -162,7 +162,8 @@ def run_unwarned_kill(build, seconds):
 
 
 def run_purchase_kill(build):
-    """Buys diamonds in the headless game, kills it without a word two seconds later, and gives how many were kept."""
+    """Buys diamonds in the headless game, kills it without a word two seconds later while the shop's pop-up is still
+    up, and gives how many were kept."""
     with tempfile.TemporaryDirectory() as folder:
         data = pathlib.Path(folder) / "data"
         fill_quietly(build, data, 1)
@@ -176,17 +177,17 @@ def run_purchase_kill(build):
             process.stdin.write(PURCHASE)
             process.stdin.flush()
             # The input stays open, so that the game waits for more rather than quitting.
-            while (line := process.stdout.readline()) and line.strip() != HOME:
+            while (line := process.stdout.readline()) and line.strip() != PURCHASE_POPUP:
                 said.append(line.strip())
         finally:
             process.kill()
             process.wait()
-        if line.strip() != HOME or not said:
-            raise Failure(f"the purchase did not end on the home screen: {said}")
+        if line.strip() != PURCHASE_POPUP or not said:
+            raise Failure(f"the purchase did not end on its pop-up: {said}")
         bought = int(said[-1].split(" | ")[1])
         kept = int(stored(data)["m_CurrentDiamondNum"]) - before
         if kept != bought:
-            raise Failure(f"a kill two seconds after a purchase of {bought} diamonds kept {kept}")
+            raise Failure(f"a kill two seconds after a purchase of {bought} diamonds, on its pop-up, kept {kept}")
         return bought
 
 
@@ -230,7 +231,7 @@ def main():
     print(f"kills: {len(outcomes)} passed; {outcomes.count(False)} left the old save and {outcomes.count(True)} the new")
     if age is not None:
         print(f"kills: {options.play} s of play with the focus, then a kill, lost the last {age} s")
-    print(f"kills: a purchase of {bought} diamonds, then a kill two seconds later, kept them")
+    print(f"kills: a purchase of {bought} diamonds, then a kill two seconds later on its pop-up, kept them")
 
 
 if __name__ == "__main__":
