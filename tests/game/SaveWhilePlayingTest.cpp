@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "engine/animation/Animation.h"
+#include "engine/core/Device.h"
 #include "engine/storage/Preferences.h"
 #include "events/pass/BattlePass.h"
 #include "events/promotions/UIActivityItem.h"
@@ -344,6 +345,8 @@ TEST(SaveWhilePlaying, AClaimOnThePassLeavesTheWelcomeBackMoneyToItsDialog) {
         game.Wait(0.5f);
     }
     EXPECT_EQ(game.Top(), "UI_OfflinePanel");
+    game.RestartAfterCrash(10);
+    EXPECT_TRUE(BattlePass::IsClaimed(BattlePass::Track::Free, 1));
 }
 
 // The flying bonus's pop-up pays its plain reward on its close: a save while it is up writes that as paid, and one
@@ -368,13 +371,14 @@ TEST(SaveWhilePlaying, AKillOnTheFlyingBonusPopUpKeepsItsPlainRewardOnce) {
     }
 }
 
-// A hunt counts only once it ends. Cut short by a kill after digs were bought with diamonds, it is on offer again
-// with the diamonds back; one that ended keeps its price.
+// A hunt counts only once its end has been checked. Cut short by a kill after digs were bought with diamonds, or won
+// while the check cannot get through, it is on offer again with the diamonds back; one that ended keeps its price.
 TEST(SaveWhilePlaying, AHuntThatAKillCutsShortIsOnOfferAgainWithThePriceOfItsDigs) {
     HeadlessGame game{{.save = "late"}};
     const auto uses = [] { return GameDataUtils.GetNetWorkCDData(CDType::TreasureHunt).DailyUseCount; };
-    for (const bool ended : {false, true}) {
-        SCOPED_TRACE(ended ? "a hunt lost" : "a hunt cut short");
+    enum class End { CutShort, Lost, WonUnchecked };
+    for (const End end : {End::CutShort, End::Lost, End::WonUnchecked}) {
+        SCOPED_TRACE(static_cast<int>(end));
         GameDataUtils.m_CurrentDiamondNum = 500;
         game.Away(1);  // which saves, and starts the minute again
         game.RunToHome();
@@ -387,16 +391,24 @@ TEST(SaveWhilePlaying, AHuntThatAKillCutsShortIsOnOfferAgainWithThePriceOfItsDig
         Press(game, "PayDiamondButton");
         Press(game, "EnoughtPanel/ContinueButton");
         ASSERT_EQ(GameDataUtils.m_CurrentDiamondNum, 475);
-        if (ended) {
+        if (end == End::Lost) {
             for (const int cell : {9, 10, 12, 13}) game.Tap(fmt::format("Cell{}", cell));
             game.Until("EndButton", 7);
             ASSERT_EQ(uses(), usedBefore + 1);
+        } else if (end == End::WonUnchecked) {
+            for (const int cell : {1, 4, 11, 16}) game.Tap(fmt::format("Cell{}", cell));
+            game.Until("GetChestButton", 7);
+            Device::SetNetworkReachable(false);
+            game.Tap("GetChestButton");
+            game.Until("RetryButton");
         }
         ASSERT_TRUE(SavesWithin(game, 61));
 
         game.RestartAfterCrash(10);
-        EXPECT_EQ(GameDataUtils.m_CurrentDiamondNum, ended ? 475 : 500);
-        EXPECT_EQ(uses(), usedBefore + (ended ? 1 : 0));
+        Device::SetNetworkReachable(true);
+        const bool counted = end == End::Lost;
+        EXPECT_EQ(GameDataUtils.m_CurrentDiamondNum, counted ? 475 : 500);
+        EXPECT_EQ(uses(), usedBefore + (counted ? 1 : 0));
     }
 }
 

@@ -88,9 +88,11 @@ void CheckTexts() {
 }
 
 /// What a restart must leave as it is. A game always starts in the main world.
-std::string Holdings(bool withMainWorld) {
+/// With what a pop-up still owes, which the save writes as given.
+std::string Holdings(bool withMainWorld, const StillOwed& owed = {}) {
     const GameState& state = GameDataUtils;
-    std::string text = fmt::format("{} diamonds, {} tickets", state.m_CurrentDiamondNum, state.m_CurrentGoldTicket);
+    std::string text = fmt::format("{} diamonds, {} tickets", state.m_CurrentDiamondNum + owed.diamonds,
+                                   state.m_CurrentGoldTicket + owed.tickets);
     for (const ConsumableProps& prop : state.ConsumablePropsDir)
         text += fmt::format(", {} {}", prop.CurrentNumb, prop.StrId);
     if (!withMainWorld) return text;
@@ -254,7 +256,8 @@ void RandomTester::Restart() {
 
     m_Game.GetEngine().Quit();
     const bool inMainWorld = GameDataUtils.CurrentWorld == 0 && DBManager::IsWorldLoaded();
-    const std::string held = Holdings(inMainWorld);
+    // Leaving has paid the flights and the welcome-back money; a pop-up's reward, or a hunt's digs, are still owed.
+    const std::string held = Holdings(inMainWorld, Game().WhatIsStillOwed());
     m_Game.Restart(seconds);
     if (const std::string found = Holdings(inMainWorld); found != held) {
         throw std::runtime_error(fmt::format("a restart turned {}\ninto {}", held, found));

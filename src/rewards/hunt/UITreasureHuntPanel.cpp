@@ -23,11 +23,16 @@ constexpr int kCellCount = kColumns * kColumns;
 constexpr int kTreasureCount = 4;
 constexpr int kFreeDigs = 6;
 
-/// Counts the hunt, unless the time check finds a new day or a running cooldown. `afterCheck` runs in any case.
-/// The controller owns the callback, because a failing check may outlast the panel.
+/// Counts the hunt, unless the time check finds a new day or a running cooldown. `afterCheck` runs in any case, and
+/// the hunt is over then, with what its digs cost. The controller owns the callbacks and that debt, because a failing
+/// check may outlast the panel.
 void CheckTreasureCD(Callback<int64_t> afterCheck = {}) {
     const auto count = [] { GameDataUtils.AddNetWorkCDCount(CDType::TreasureHunt); };
-    Game().OpenCheckNetWorkPanel(CDType::TreasureHunt, {&Game(), count}, std::move(afterCheck));
+    const auto over = [afterCheck](int64_t now) {
+        Game().Claimed(&Game());
+        if (afterCheck) afterCheck(now);
+    };
+    Game().OpenCheckNetWorkPanel(CDType::TreasureHunt, {&Game(), count}, {&Game(), over});
 }
 
 }  // namespace
@@ -69,7 +74,7 @@ void UITreasureHuntPanel::OpenUpdatePanelInfo() {
     if (GameDataUtils.GetNetWorkCDData(CDType::TreasureHunt).IsFirstTime)
         GameController::GAEvent("newPlayer_treasure_openFirst");
 
-    Game().Claimed(this);
+    Game().Claimed(&Game());  // a hunt whose check never came through is given up
     MoveCount = kFreeDigs;
     GetTreasureCount = ItemTreasureCount = 0;
     inADS = HuntIsFail = false;
@@ -147,7 +152,6 @@ void UITreasureHuntPanel::OnOutOfDigs() {
 }
 
 void UITreasureHuntPanel::Lose() {
-    Game().Claimed(this);
     HuntIsFail = true;
     InitUniverseWindowObj(false);
     PatronReacts("anger");
@@ -171,7 +175,6 @@ bool UITreasureHuntPanel::HuntItemFlop() {
 void UITreasureHuntPanel::GetChestOnClick() {
     if (!ActOnce()) return;
     GameController::GAEvent("treasure_openBtn_click");
-    Game().Claimed(this);
     CloseAtOnce();
     CheckTreasureCD({&Game(), [](int64_t) { MapRoot::Instance()->OpenChestGetReward("Regular"); }});
 }

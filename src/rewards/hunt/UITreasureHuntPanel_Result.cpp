@@ -126,9 +126,9 @@ void UITreasureHuntPanel::PayDiamondGetExtraMoveCount() {
     const auto pay = [this] {
         GameController::GAEvent("treasure_moreChance_diamond");
         GameController::SubDiamond(kExtraDigsPrice);
-        // A hunt counts only once it ends, so one that a kill cuts short is on offer again, and its digs' price with
-        // it.
-        Game().OweUntilClaimed(this, {.diamonds = kExtraDigsPrice});
+        // A hunt counts only once its end has been checked, so one that a kill cuts short is on offer again, and its
+        // digs' price with it.
+        Game().OweUntilClaimed(&Game(), {.diamonds = kExtraDigsPrice});
         AddExtraDigs();
     };
     Game().OpenEnoughtDiamondPanel("TreasureHunt", {this, pay});
