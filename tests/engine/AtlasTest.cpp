@@ -104,6 +104,15 @@ struct Uploaded {
     }
 };
 
+/// Draws picture 0, of 100 x 100, in the last frame of a scene, and leaves that scene, carrying what it drew.
+void LeaveAfterDrawing(Atlas& atlas, Uploaded& uploaded) {
+    uploaded.Add(0, 100, 100);
+    atlas.EndFrame();
+    atlas.Find(Picture(0));
+    atlas.EndFrame();
+    atlas.ForgetPictures(64 * 64, [](const Atlas::Key&, const AtlasRegion&) { return true; });
+}
+
 TEST(Atlas, CarriesWhatTheLastFrameDrewOrAddedAndReadsBackOnlyWhatIsTaken) {
     ReadingDevice device{8, 8};
     Atlas atlas(device);
@@ -140,11 +149,7 @@ TEST(Atlas, AnUploadThatWouldCoverACarriedPictureWaitsUntilTheCarryingEnds) {
     ReadingDevice device{8, 8};
     Atlas atlas(device);
     Uploaded uploaded{atlas};
-    uploaded.Add(0, 100, 100);
-    atlas.EndFrame();
-    atlas.Find(Picture(0));
-    atlas.EndFrame();
-    atlas.ForgetPictures(64 * 64, [](const Atlas::Key&, const AtlasRegion&) { return true; });
+    LeaveAfterDrawing(atlas, uploaded);
 
     // The new scene's first picture takes the space where picture 0 lies, before picture 0 is asked for.
     uploaded.Add(1, 100, 100);
@@ -162,11 +167,7 @@ TEST(Atlas, CarriesNothingFromAPageThatTheDeviceCannotReadBack) {
     device.canDownload = false;
     Atlas atlas(device);
     Uploaded uploaded{atlas};
-    uploaded.Add(0, 100, 100);
-    atlas.EndFrame();
-    atlas.Find(Picture(0));
-    atlas.EndFrame();
-    atlas.ForgetPictures(64 * 64, [](const Atlas::Key&, const AtlasRegion&) { return true; });
+    LeaveAfterDrawing(atlas, uploaded);
     EXPECT_EQ(atlas.CarriedCount(), 0u);
     EXPECT_FALSE(atlas.TakeCarried(Picture(0)));
     EXPECT_EQ(device.downloads, 0);
