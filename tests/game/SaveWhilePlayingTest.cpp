@@ -371,18 +371,24 @@ TEST(SaveWhilePlaying, AKillOnTheFlyingBonusPopUpKeepsItsPlainRewardOnce) {
     }
 }
 
-// A hunt counts only once its end has been checked. Cut short by a kill after digs were bought with diamonds, or won
-// while the check cannot get through, it is on offer again with the diamonds back; one that ended keeps its price.
+// A hunt counts only once its end has passed the time check. Cut short by a kill after digs were bought with diamonds,
+// or won while the check cannot get through (for longer than its panel lasts), it is on offer again with the diamonds
+// back; one whose end was checked, lost or won, keeps its price and gives its chest once.
 TEST(SaveWhilePlaying, AHuntThatAKillCutsShortIsOnOfferAgainWithThePriceOfItsDigs) {
     HeadlessGame game{{.save = "late"}};
     const auto uses = [] { return GameDataUtils.GetNetWorkCDData(CDType::TreasureHunt).DailyUseCount; };
-    enum class End { CutShort, Lost, WonUnchecked };
-    for (const End end : {End::CutShort, End::Lost, End::WonUnchecked}) {
+    // The network is the machine's, for whatever runs after this too.
+    struct BackOnline {
+        ~BackOnline() { Device::SetNetworkReachable(true); }
+    } backOnline;
+    enum class End { CutShort, Lost, Won, WonUnchecked };
+    for (const End end : {End::CutShort, End::Lost, End::Won, End::WonUnchecked}) {
         SCOPED_TRACE(static_cast<int>(end));
         GameDataUtils.m_CurrentDiamondNum = 500;
         game.Away(1);  // which saves, and starts the minute again
         game.RunToHome();
         const int usedBefore = uses();
+        const int propsBefore = Holdings::PropsHeld();
         GameDataUtils.m_TreasureData = {{{1, 4, 11, 16}}};
         Game().OpenTreasureHuntPanel();
         game.Wait(1.5f);
@@ -394,21 +400,32 @@ TEST(SaveWhilePlaying, AHuntThatAKillCutsShortIsOnOfferAgainWithThePriceOfItsDig
         if (end == End::Lost) {
             for (const int cell : {9, 10, 12, 13}) game.Tap(fmt::format("Cell{}", cell));
             game.Until("EndButton", 7);
-            ASSERT_EQ(uses(), usedBefore + 1);
-        } else if (end == End::WonUnchecked) {
+        } else if (end != End::CutShort) {
             for (const int cell : {1, 4, 11, 16}) game.Tap(fmt::format("Cell{}", cell));
             game.Until("GetChestButton", 7);
-            Device::SetNetworkReachable(false);
+            Device::SetNetworkReachable(end == End::Won);
             game.Tap("GetChestButton");
-            game.Until("RetryButton");
+            if (end == End::Won) {
+                ASSERT_TRUE(game.WaitFor([&game] { return game.Top() == "UI_OpenChestShowRewardPanel"; }, 3));
+            } else {
+                game.Until("RetryButton");
+                game.Wait(61);  // the hunt's panel expires
+            }
         }
+        // A hunt that ends in the cooldown of the one before is checked but not counted again.
+        const bool checked = end == End::Lost || end == End::Won;
+        const int usedAtTheEnd = uses();
+        if (end == End::Lost) ASSERT_EQ(usedAtTheEnd, usedBefore + 1);
+        if (!checked) ASSERT_EQ(usedAtTheEnd, usedBefore);
+        const int props = Holdings::PropsHeld();
         ASSERT_TRUE(SavesWithin(game, 61));
 
         game.RestartAfterCrash(10);
         Device::SetNetworkReachable(true);
-        const bool counted = end == End::Lost;
-        EXPECT_EQ(GameDataUtils.m_CurrentDiamondNum, counted ? 475 : 500);
-        EXPECT_EQ(uses(), usedBefore + (counted ? 1 : 0));
+        EXPECT_EQ(GameDataUtils.m_CurrentDiamondNum, checked ? 475 : 500);
+        EXPECT_EQ(uses(), usedAtTheEnd);
+        EXPECT_EQ(Holdings::PropsHeld(), props) << "the chest's items, once";
+        if (end == End::Won) EXPECT_GT(props, propsBefore);
     }
 }
 

@@ -74,7 +74,7 @@ void UITreasureHuntPanel::OpenUpdatePanelInfo() {
     if (GameDataUtils.GetNetWorkCDData(CDType::TreasureHunt).IsFirstTime)
         GameController::GAEvent("newPlayer_treasure_openFirst");
 
-    Game().Claimed(&Game());  // a hunt whose check never came through is given up
+    Game().Claimed(&Game());  // no check is under way as a hunt opens, so none can be owed for
     MoveCount = kFreeDigs;
     GetTreasureCount = ItemTreasureCount = 0;
     inADS = HuntIsFail = false;

@@ -9,7 +9,8 @@
 class UITreasureHuntItem;
 
 /// The treasure hunt: six digs to find four treasures under sixteen cells, and one offer of four more. A win gives a
-/// regular chest. Nothing of a hunt is saved, and it counts against the daily limit only when it ends.
+/// regular chest. Nothing of a hunt is saved, and it counts against the daily limit only once its end has passed the
+/// time check.
 /// Attribute: EndupSprite, the result window's picture for the offer and for a loss.
 class UITreasureHuntPanel : public AnimatedView {
 public:
