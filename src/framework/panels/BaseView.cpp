@@ -31,6 +31,8 @@ void BaseView::OnEnter() {
 }
 
 void BaseView::OnExitMoveType() {
+    // Closed, however that came about: what it still owed it has paid, or never will.
+    if (GameController::_instance) Game().Claimed(this);
     SetState(State::Hidden);
     if (rectTransformType == RectTransformType::MOVING) {
         m_Node->SetAnchoredPosition(kOutOfView);

@@ -32,7 +32,8 @@ public:
     void OnEnter() override;
     /// Starts a close with animation. An override that plays a clip ends it with OnAnimationEnd.
     void OnExit() override { OnExitMoveType(); }
-    /// Hides the panel. Every close, with or without animation, ends here.
+    /// Hides the panel. Every close, with or without animation, ends here, and drops what the panel still owed
+    /// (GameController::OweUntilClaimed).
     virtual void OnExitMoveType();
     /// Ends a close with animation: runs OnAnimEnd, hides the panel and stops the clips under it.
     void OnAnimationEnd() override;

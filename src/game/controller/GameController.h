@@ -208,8 +208,8 @@ public:
     void SaveSoonForAPurchase();
     /// A pop-up that pays `owed` when its player takes it, after what earned it is already stored, or a game that
     /// gives back what was spent on it until its end is checked: a save meanwhile writes it as given. One debt to an
-    /// owner, which replaces the last; until Claimed, or until the owner is gone. The controller's own debt is the
-    /// treasure hunt's, whose time check may outlast its panel.
+    /// owner, which replaces the last; until Claimed, the owner's close if it is a panel, or until the owner is gone.
+    /// The controller's own debt is the treasure hunt's, whose time check may outlast its panel.
     void OweUntilClaimed(const Ref<Component>& owner, StillOwed owed);
     void Claimed(const Ref<Component>& owner);
     void OnApplicationFocus(bool focusStatus) override;

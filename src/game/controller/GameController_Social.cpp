@@ -12,8 +12,6 @@ namespace {
 constexpr int kFirstLoginDiamonds = 100;
 constexpr int kShareDiamonds = 20;
 
-void FlyInAGift(int count) { Game().FlyInDiamonds(count, 1, GameController::kBelowDialog); }
-
 }  // namespace
 
 void GameController::loginIn(const CEventObj& payload) {
@@ -28,10 +26,10 @@ void GameController::firstSucces(const CEventObj& payload) {
     loginIn(payload);
     GAEventNoKey("FB_loginInFirst_success");
     GAEventNoKey("FB_loginInFirst_diamond");
-    FlyInAGift(kFirstLoginDiamonds);
+    FlyInDiamonds(kFirstLoginDiamonds, 1, kBelowDialog);
 }
 
-void GameController::succesShare() { FlyInAGift(kShareDiamonds); }
+void GameController::succesShare() { FlyInDiamonds(kShareDiamonds, 1, kBelowDialog); }
 
 void GameController::SaveInviteRewardInfo() {
     JsonArray rewards;

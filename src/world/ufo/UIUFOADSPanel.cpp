@@ -120,7 +120,6 @@ void UIUFOADSPanel::ClosePanel() {
 }
 
 void UIUFOADSPanel::OnExitMoveType() {
-    Game().Claimed(this);  // closed by another way than its buttons, it paid nothing
     Scheduler().UnScheduleAll(kVideoCheckKey);
     Find<BannerContoller>(kCarousel)->StopAutoMove();
     AnimatedView::OnExitMoveType();
