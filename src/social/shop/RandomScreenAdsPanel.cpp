@@ -83,8 +83,9 @@ void RandomScreenAdsPanel::Thank() {
     isTakeReward = true;
     ++GameDataUtils.CurrentShowAdsCount;
     ++GameDataUtils.ShowAdsCountTemp;
-    // The advertisement is counted as seen, so its thanks are as good as paid.
-    Game().OweUntilClaimed(this, {.diamonds = kRewardDiamonds});
+    // The advertisement is counted as seen, so its thanks are as good as paid, unless the panel was closed meanwhile
+    // and so has no tap left to pay them.
+    if (IsShown()) Game().OweUntilClaimed(this, {.diamonds = kRewardDiamonds});
     Report("Interstitial_distribution_appear");
     Enter(CurrentInfo.Interstitial_thx, {this, [this] { AcceptTap(true); }});
 }
