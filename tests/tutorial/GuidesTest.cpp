@@ -297,6 +297,28 @@ TEST(Tutorial, TheManagerGuideWaitsAtItsHireUntilTheFirstManagerIsPaidFor) {
     EXPECT_THAT(game.TextOf("PlayerGuideController/UIRoot/tipsBox_Tr"), testing::HasSubstr("Managers keep earning"));
 }
 
+// A tap on the hire went on whatever it bought, so a save can stand after the hire with nobody hired.
+TEST(Tutorial, TheManagerGuideGoesBackToItsHireFromASavePastItWithNobodyHired) {
+    GameSetup setup = Before(vip, 2);
+    setup.prepare = [prepare = setup.prepare] {
+        prepare();
+        GameDataUtils.m_NewPlayerGuideData.UnlockVip = true;
+    };
+    HeadlessGame game(setup);
+    GameController::ADDMoney(GameDataUtils.VipUpgradeDataInfoList.at(0).Price);
+    game.Wait(1.1f);
+    EXPECT_TRUE(game.Visible("btnUpgrade/light_Img"));
+    game.Tap("btnUpgrade");
+    const std::optional<Vec2> hole = Guides::AwaitStep(game);
+    ASSERT_TRUE(hole);
+    const auto tips = [&game] { return game.TextOf("PlayerGuideController/UIRoot/tipsBox_Tr"); };
+    EXPECT_THAT(tips(), testing::HasSubstr("Hire this manager"));
+    game.Tap(*hole);
+    EXPECT_TRUE(GameDataUtils.PlayerUpgradeData.HadBoughtVipUpgrade.at(0));
+    EXPECT_TRUE(Guides::AwaitStep(game));
+    EXPECT_THAT(tips(), testing::HasSubstr("Managers keep earning"));
+}
+
 TEST(Tutorial, AGiftIsGivenOnceWhenTheGameIsQuitDuringItsFlight) {
     struct Gift {
         GuideType guide;

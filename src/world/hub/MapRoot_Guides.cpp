@@ -89,6 +89,10 @@ void MapRoot::CheckGuideStep4EnoughtMoneyLevelUp() {
 // The hire waits for the money, so from there the Upgrade button lights up again once the manager can be hired, and
 // the managers' tab takes the guide up (ForceOpenVipGudie), after a restart too.
 void MapRoot::LoopCheckCanOpenBuyVipGuide() {
+    // A save from before the hire waited for one can stand after it with nobody hired: the guide goes back to the
+    // hire rather than tell of a manager who is not there.
+    int& step = GameDataUtils.GuideProgress(GuideType::vip).StepIndex;
+    if (step == kManagerHireStep + 1 && !IsFirstManagerHired()) step = kManagerHireStep;
     Poll("LoopCheckCanOpenBuyVipGuide", 1, [] {
         if (IsGuideRunning()) return false;
         const int step = Step(GuideType::vip);
