@@ -1,12 +1,16 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <stdexcept>
+#include <thread>
 
 #include "engine/Window.h"
 #include "engine/render/Atlas.h"
+#include "engine/render/RenderDevice.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Sprite.h"
 #include "support/HeadlessEngine.h"
 
 namespace {
@@ -51,5 +55,37 @@ TEST_F(DummyWindow, ForgetsTheAtlasWhenTheRendererSaysThatItsDeviceWasReset) {
 }
 
 TEST_F(DummyWindow, KeepsTheAtlasThroughOtherEvents) { EXPECT_TRUE(KeepsThePictureThrough(SDL_KEYMAPCHANGED)); }
+
+// A reset comes while the window has no focus, as at a lock screen: the exposed event draws the paused screen with
+// stand-ins, and once the pictures are ready it is drawn again, in full, and then left alone.
+TEST_F(DummyWindow, DrawsThePausedScreenAgainOnceItsPicturesAreReadyAfterAReset) {
+    Window window({.title = "Tillhold", .pausedSign = "Prefabs/Engine/Paused", .height = 1920});
+    Renderer& renderer = window.GetRenderer();
+    engine.Show("Prefabs/Engine/Door");
+    const Sprite door = Sprite::Load("Sprite/Transition/door");
+    const auto doorWidth = [&] {
+        const AtlasRegion& region = renderer.PictureOf(door, 0, false);
+        return (region.uv.max.x - region.uv.min.x) * RenderDevice::kPageSize;
+    };
+    window.Present();
+    SDL_PumpEvents();
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    const auto push = [](SDL_Event event) { SDL_PushEvent(&event); };
+    push({.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_FOCUS_LOST}});
+    push({.type = SDL_RENDER_DEVICE_RESET});
+    push({.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_EXPOSED}});
+    const int64_t before = renderer.GetAtlas().Frame();
+    std::jthread quitter([push] {
+        std::this_thread::sleep_for(std::chrono::seconds(2));
+        push({.type = SDL_QUIT});
+    });
+    window.Run(engine.GetEngine());
+
+    EXPECT_FALSE(renderer.IsWaitingForPictures());
+    const int64_t frames = renderer.GetAtlas().Frame() - before;
+    EXPECT_GE(frames, 2) << "the exposed event's, and one with the pictures in full";
+    EXPECT_LE(frames, 10) << "not one each time the window looks for events";
+    EXPECT_EQ(doorWidth(), door.Size().x * renderer.PixelScale());
+}
 
 }  // namespace

@@ -70,6 +70,28 @@ TEST_F(SDKSupervisorTest, LoginTakesItsProfileFromTheServer) {
     EXPECT_THAT(m_Notes, ElementsAre("1 Ada url", "0  ", "0  ", "0  "));
 }
 
+// The profile that a sign-in binds is made of the name that the server keeps, so a server that has not taken it since
+// the start is told it first.
+TEST_F(SDKSupervisorTest, ASignInTellsTheServerThePlayersNameFirstUntilItHasTakenIt) {
+    Start();
+    GameDataUtils.myDefaultName = "Ada";
+    Sdk().FBSignIn({this, [](int, std::string, std::string) {}});
+    const JsonObject success{
+        {"msgType", 4}, {"status", 1}, {"data", JsonObject{{"accessToken", "t"}, {"expiresTime", 5}}}};
+    constexpr char kName[] = R"(101{"nickname":"Ada","headImgUrl":""})";
+    constexpr char kBind[] = R"(104{"type":1,"accessToken":"t","expiresTime":5})";
+    ServerReplies({{"result", 0}});
+    SdkSays(success);
+    RunFrames(2);
+    EXPECT_THAT(TakeSent(), ElementsAre(kName, kBind));
+    ServerReplies({{"result", 1}});
+    SdkSays(success);
+    RunFrames(2);
+    EXPECT_THAT(TakeSent(), ElementsAre(kName, kBind)) << "the name was refused";
+    SdkSays(success);
+    EXPECT_THAT(TakeSent(), ElementsAre(kBind));
+}
+
 TEST_F(SDKSupervisorTest, OnlyARankingWithRowsReplacesTheLast) {
     Start();
     Events::AddEventListener("RefreshRank", {this, [this] { m_Notes.push_back("refresh"); }});

@@ -6,6 +6,7 @@
 #include "social/OtherPlayers.h"
 #include "social/ranking/UIRichRankPanel.h"
 #include "support/ShopHelpers.h"
+#include "support/TempFolder.h"
 
 using testing::HasSubstr;
 
@@ -51,6 +52,48 @@ TEST_F(RankingTest, SigningInFromTheCareerPagePaysOnceAndShowsEveryonesScores) {
     game.Wait(4);
     EXPECT_THAT(Rows(), HasSubstr("Rival 2"));
     EXPECT_EQ(GameDataUtils.m_CurrentDiamondNum, diamonds + 100);
+}
+
+// A game is moved by copying preferences.db into another data folder, whose server has never heard of this player: it
+// learns the name from the game at the start, and so does the sign-in's profile.
+TEST(CopiedSave, SignsInWithThePlayersNameOnTheLeaderboardAndTheCareerPageAlsoAfterARestart) {
+    const TempFolder first;
+    const TempFolder second;
+    std::string name;
+    {
+        GameSetup setup;
+        setup.options.dataFolder = first.Path();
+        HeadlessGame game(setup);
+        name = GameDataUtils.myDefaultName;
+        game.Restart();
+    }
+    ASSERT_FALSE(name.empty());
+    std::filesystem::copy_file(first.Path() / "preferences.db", second.Path() / "preferences.db");
+
+    GameSetup setup;
+    setup.options.dataFolder = second.Path();
+    HeadlessGame game(setup);
+    ASSERT_EQ(GameDataUtils.myDefaultName, name);
+    const auto openCareer = [&game] {
+        for (const char* button : {"btnInfo", "StatisticsButton"}) Press(game, button);
+    };
+    const auto rows = [&game] { return game.TextOf("UI_RichRankPanel/panel/Scroll View"); };
+    openCareer();
+    Press(game, "RichButton");
+    const Vec2 connect = HeadlessGame::PointOf(*game.Require("btn_FirstConnect"));
+    game.Tap(connect);
+    game.Tap(connect);
+    game.Wait(4);
+    EXPECT_EQ(rows(), name + " | 100 shop levels");
+    Press(game, "UI_RichRankPanel/panel/btn_Close");
+    EXPECT_EQ(game.TextOf("MyName"), name);
+
+    game.Restart();
+    openCareer();
+    EXPECT_EQ(game.TextOf("MyName"), name);
+    Press(game, "RichButton");
+    game.Wait(4);
+    EXPECT_EQ(rows(), name + " | 100 shop levels");
 }
 
 TEST_F(RankingTest, ScrollsToThePlayersRow) {

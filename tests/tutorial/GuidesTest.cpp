@@ -1,6 +1,6 @@
 #include "support/Guides.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "engine/scene/Camera.h"
 #include "engine/ui/Text.h"
@@ -11,6 +11,7 @@
 #include "support/Stages.h"
 #include "tutorial/PlayerGuideController.h"
 #include "tutorial/spotlight/CircleGuidanceController.h"
+#include "upgrades/panel/UIUpgradePanel.h"
 #include "world/hub/MapRoot.h"
 
 namespace {
@@ -232,6 +233,90 @@ TEST(Tutorial, TheManagerGuideLeavesItsPageOpenWithOneManagerHired) {
     EXPECT_EQ(std::ranges::count(GameDataUtils.PlayerUpgradeData.HadBoughtVipUpgrade, true), 1);
     game.Tap("btnUpgrade");
     EXPECT_EQ(game.Top(), kHome);
+}
+
+// As a player meets it who buys levels once the guide has first called: the hire waits until the first manager can be
+// paid for, the guide tells that managers keep earning only once one is hired, and a restart takes the hire up again.
+TEST(Tutorial, TheManagerGuideWaitsAtItsHireUntilTheFirstManagerIsPaidFor) {
+    HeadlessGame game(Before(vip));
+    const BigInteger price = GameDataUtils.VipUpgradeDataInfoList.at(0).Price;
+    const auto isHired = [] { return static_cast<bool>(GameDataUtils.PlayerUpgradeData.HadBoughtVipUpgrade.at(0)); };
+    const auto isLit = [&game] { return game.Visible("btnUpgrade/light_Img") != nullptr; };
+    GameController::ADDMoney(price);
+    game.Wait(1.1f);
+    ASSERT_TRUE(Guides::TakeStep(game, Aim::Outside));  // the call to the Upgrade page, put off
+    game.Wait(1);
+    ASSERT_EQ(Step(vip), 1);
+    GameDataUtils.m_CurrentMoney = price - 37'000;  // spent on levels meanwhile
+
+    game.Tap("btnUpgrade");
+    game.Wait(1);
+    EXPECT_FALSE(Guides::IsShowing()) << "no hire is asked for that cannot be paid for";
+    game.Tap("btnUpgrade");
+    game.Wait(1.1f);
+    EXPECT_FALSE(isLit());
+    GameController::ADDMoney(37'000);
+    game.Wait(1.1f);
+    EXPECT_TRUE(isLit()) << "the Upgrade page calls again once the hire can be paid for";
+
+    game.Restart();
+    game.Wait(1.1f);
+    EXPECT_TRUE(isLit());
+    game.Tap("btnUpgrade");
+    std::optional<Vec2> hole = Guides::AwaitStep(game);
+    ASSERT_TRUE(hole);
+    EXPECT_THAT(game.TextOf("PlayerGuideController/UIRoot/tipsBox_Tr"), testing::HasSubstr("Hire this manager"));
+    // The finger is at the button of the manager that the words ask for, and not at the next one's.
+    const Vec2 finger = game.Require("UIRoot/finger_Img/Hand/Picture")->ScreenRect().Center();
+    const Ref<Node> firstRow = Game().uiUpgradePanel->FirstVipUpgradeCellRect()->Parent();
+    for (const Ref<Node>& row : firstRow->Parent()->Children()) {
+        if (row == firstRow || !HeadlessGame::IsVisible(*row)) continue;
+        const auto distance = [finger](const Ref<Node>& cell) {
+            return (cell->Find("btnVipBuy")->ScreenRect().Center() - finger).Length();
+        };
+        EXPECT_LT(distance(firstRow), distance(row)) << row->Find<Text>("txtName")->GetText();
+    }
+
+    GameDataUtils.m_CurrentMoney = price - 1;  // as if it had gone while the step was showing
+    game.Tap(*hole);
+    game.Wait(1);
+    EXPECT_FALSE(isHired());
+    EXPECT_EQ(Step(vip), 1) << "a tap that hires nobody does not go on";
+    EXPECT_FALSE(Guides::IsShowing());
+
+    GameDataUtils.m_CurrentMoney = price;
+    game.Tap("btnUpgrade");
+    game.Wait(1);
+    game.Tap("btnUpgrade");
+    hole = Guides::AwaitStep(game);
+    ASSERT_TRUE(hole);
+    game.Tap(*hole);
+    EXPECT_TRUE(isHired());
+    EXPECT_EQ(Step(vip), 2);
+    EXPECT_TRUE(Guides::AwaitStep(game));
+    EXPECT_THAT(game.TextOf("PlayerGuideController/UIRoot/tipsBox_Tr"), testing::HasSubstr("Managers keep earning"));
+}
+
+// A tap on the hire went on whatever it bought, so a save can stand after the hire with nobody hired.
+TEST(Tutorial, TheManagerGuideGoesBackToItsHireFromASavePastItWithNobodyHired) {
+    GameSetup setup = Before(vip, 2);
+    setup.prepare = [prepare = setup.prepare] {
+        prepare();
+        GameDataUtils.m_NewPlayerGuideData.UnlockVip = true;
+    };
+    HeadlessGame game(setup);
+    GameController::ADDMoney(GameDataUtils.VipUpgradeDataInfoList.at(0).Price);
+    game.Wait(1.1f);
+    EXPECT_TRUE(game.Visible("btnUpgrade/light_Img"));
+    game.Tap("btnUpgrade");
+    const std::optional<Vec2> hole = Guides::AwaitStep(game);
+    ASSERT_TRUE(hole);
+    const auto tips = [&game] { return game.TextOf("PlayerGuideController/UIRoot/tipsBox_Tr"); };
+    EXPECT_THAT(tips(), testing::HasSubstr("Hire this manager"));
+    game.Tap(*hole);
+    EXPECT_TRUE(GameDataUtils.PlayerUpgradeData.HadBoughtVipUpgrade.at(0));
+    EXPECT_TRUE(Guides::AwaitStep(game));
+    EXPECT_THAT(tips(), testing::HasSubstr("Managers keep earning"));
 }
 
 TEST(Tutorial, AGiftIsGivenOnceWhenTheGameIsQuitDuringItsFlight) {

@@ -113,6 +113,7 @@ void Renderer::ForgetPages() {
 
 void Renderer::DrawScene() {
     m_Warming = {};
+    m_IsWaitingForPictures = false;
     // Before the drawing, since a page that a drawing waits for would hold the upload up until its pixels are filled,
     // and in the last frame, whose pages are on the screen and so are not emptied for it.
     AddReadyPictures();
@@ -162,6 +163,7 @@ const AtlasRegion& Renderer::PictureOf(const Sprite& sprite, int level, bool gre
     const float most = Rasterizing() < kRasterizingInFrame ? kMostPixelsInFrame : kFewPixels;
     if (pixels(level) <= most) return Rasterized(sprite, level, grey);
     const float scale = ScaleOf(sprite, level);
+    m_IsWaitingForPictures = true;
     m_Pictures->Ask(
         key, [sprite, scale, grey] { return Draw(sprite, scale, grey); }, sprite.Size() * scale);
     if (const AtlasRegion* standIn = StandIn(sprite, level, grey)) return *standIn;

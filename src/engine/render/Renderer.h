@@ -44,6 +44,9 @@ public:
     void DrawScene();
     /// In the last frame.
     int DrawCalls() const { return m_DrawCalls; }
+    /// Whether the last frame drew a stand-in for a picture that other threads are rasterising, which a frame drawn
+    /// once that is ready would show in full.
+    bool IsWaitingForPictures() const { return m_IsWaitingForPictures; }
 
     // For painters.
     Atlas& GetAtlas() { return m_Atlas; }
@@ -94,6 +97,7 @@ private:
     Batcher m_Batcher;
     Rect m_Viewport;
     int m_DrawCalls = 0;
+    bool m_IsWaitingForPictures = false;
     /// The scene of the last frame, and the atlas's frame in which it began.
     std::string m_SceneName;
     int64_t m_SceneStart = 0;

@@ -74,12 +74,13 @@ void LoadingScene::LoadPlayer() {
 
 void LoadingScene::ChooseDefaultName() {
     int& isFirstTime = GameDataUtils.isFirstReachDict.emplace("isFirstSetDefaultName", 1).first->second;
-    if (isFirstTime != 1) return;
-    const std::vector<std::string>& names = GameDataUtils.randomNameList;
-    if (names.empty()) return Log::Error("The table of default names is empty");
-    isFirstTime = 0;
-    GameDataUtils.myDefaultName = names[Random::Range(0, static_cast<int>(names.size()))];
-    SDKSupervisor::setUserInfo(GameDataUtils.myDefaultName, "");
+    if (isFirstTime == 1) {
+        const std::vector<std::string>& names = GameDataUtils.randomNameList;
+        if (names.empty()) return Log::Error("The table of default names is empty");
+        isFirstTime = 0;
+        GameDataUtils.myDefaultName = names[Random::Range(0, static_cast<int>(names.size()))];
+    }
+    Sdk().TellServerTheName();
 }
 
 void LoadingScene::LoadRandomName() {

@@ -18,7 +18,7 @@ public:
     static void LoadShareItemInfo();
     static void LoadReward();
     static void LoadPropsAds();
-    /// Gives a player who has never had a name one from the table.
+    /// Gives a player who has never had a name one from the table, and tells the game server the name.
     static void ChooseDefaultName();
 
     /// Set by the panel itself.

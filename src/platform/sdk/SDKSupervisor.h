@@ -119,6 +119,10 @@ public:
     static void GetInviteInfo();
     static void SetInviteSuccess(int type);
     static void setUserInfo(std::string_view nickName, std::string_view headImgUrl);
+    /// Tells the game server the player's own nickname, which it keeps for this device and makes a sign-in's profile
+    /// of, and then runs `then`. The game does so at each start, since a save copied into another data folder comes to
+    /// the server as a device that it has never heard of, and a sign-in does so first while no start has got through.
+    void TellServerTheName(Callback<> then = {});
     static void SaveRewardData(std::string_view value, std::string_view key);
 
     // ---- Analytics (SDKSupervisor_Analytics.cpp) ----
@@ -179,6 +183,7 @@ private:
     Ref<AndroidSDKMsgHandler> _androidSDKMsgHandler;
     std::string deviceId;
     std::string m_LevelServiceKey;
+    bool m_ServerHasTheName = false;
     bool m_ADSPlaying = false;
     bool m_HasBanner = false;
     bool m_HasScreenADS = false;

@@ -97,8 +97,12 @@ void SDKSupervisor::OnSignIn(const JsonObject& message) {
         const JsonObject profile = reply ? reply->jsonObject : JsonObject();
         signState(reply ? kSignedIn : 0, profile["nickName"].AsString(), profile["headImgUrl"].AsString());
     };
-    Server().BindAccount_104(kSocialAccountType, token->GetString("accessToken"), token->GetLong("expiresTime"),
-                             {this, report});
+    const auto bind = [this, report, accessToken = token->GetString("accessToken"),
+                       expiresTime = token->GetLong("expiresTime")] {
+        Server().BindAccount_104(kSocialAccountType, accessToken, expiresTime, {this, report});
+    };
+    if (m_ServerHasTheName) return bind();
+    TellServerTheName({this, bind});
 }
 
 void SDKSupervisor::ShareToFriend(int type, std::string_view title, std::string_view description,
@@ -151,6 +155,19 @@ void SDKSupervisor::SetInviteSuccess(int type) { Server().UpLoadInvitationInfo_1
 
 void SDKSupervisor::setUserInfo(std::string_view nickName, std::string_view headImgUrl) {
     Server().UpdateUserInfo_101(nickName, headImgUrl);
+}
+
+void SDKSupervisor::TellServerTheName(Callback<> then) {
+    const std::string& name = GameDataUtils.myDefaultName;
+    if (name.empty()) {
+        if (then) then();
+        return;
+    }
+    const auto taken = [this, then](const ServerInfo* reply) {
+        if (reply) m_ServerHasTheName = true;
+        if (then) then();
+    };
+    Server().UpdateUserInfo_101(name, "", {this, taken});
 }
 
 void SDKSupervisor::SaveRewardData(std::string_view value, std::string_view /*key*/) {

@@ -20,6 +20,10 @@ using Self = PlayerGuideController;
 
 constexpr int kFirstLevelCost = 4000;
 constexpr int kGiftOfDiamonds = 100;
+/// The manager that the manager guide hires: the first of the table, whose row is listed first.
+constexpr int kFirstManager = 0;
+/// From the middle of a manager's buy button, where the finger points down at it from just above its row.
+constexpr Vec2 kAboveTheBuyButton{0.1f, 0.86f};
 
 UIProductionLineItem& FirstLine() { return *Game().UIMainFactory->ProductionLineItemList().at(0); }
 
@@ -186,20 +190,29 @@ void PlayerGuideController::NewGuideStep8Vip() {
     OpenCircleGuide(button, Press::Taken, showManagers, dismiss);
 }
 
+// The next step tells that managers keep earning, so it comes only once the first manager is hired, here or by the
+// player's own tap. Until then the guide waits on this step: it shows only while the hire can be paid for, and a tap
+// that hires nobody leaves the step for the managers' tab to take up again (MapRoot::ForceOpenVipGudie).
 void PlayerGuideController::NewGuideStep9Vip() {
+    if (MapRoot::IsFirstManagerHired()) return AdvanceAndContinue();
+    if (!MapRoot::CanPayForFirstManager()) return CloseCurrentPanel();
     SetBusy(true);
-    const auto goOn = [this] { AdvanceAndContinue(); };
-    const auto hire = [this] {
-        Events::DisPatchEvent("UIUpgradePanelBuyVip", {.BoughtVipIndex = 0});
-        AdvanceAndContinue();
+    const auto goOnOnceHired = [this] {
+        if (MapRoot::IsFirstManagerHired()) return AdvanceAndContinue();
+        CloseCurrentPanel();
+    };
+    const auto hire = [goOnOnceHired] {
+        Events::DisPatchEvent("UIUpgradePanelBuyVip", {.BoughtVipIndex = kFirstManager});
+        goOnOnceHired();
     };
     AwaitTapOnClear();
     Later(0.5f, [=, this] {
-        const Ref<Node> row = Game().uiUpgradePanel->FirstVipUpgradeCellRect();
-        if (!row) return goOn();
+        const Ref<UIUpgradePanel> panel = Game().uiUpgradePanel;
+        const Ref<Node> row = panel ? panel->FirstVipUpgradeCellRect() : nullptr;
+        if (!row) return goOnOnceHired();
         Say("vip_1", "GuideTips9");
-        SetFingerPos(row, {1.4f, -1}, Direction::up);
-        OpenCircleGuide(row, Press::Taken, hire, goOn);
+        SetFingerPos(panel->FirstVipBuyButtonRect(), kAboveTheBuyButton, Direction::down);
+        OpenCircleGuide(row, Press::Taken, hire, goOnOnceHired);
     });
 }
 

@@ -258,6 +258,11 @@ Ref<Node> UIUpgradePanel::FirstVipUpgradeCellRect() const {
     return rows.empty() ? nullptr : rows.front()->Find("cellSize");
 }
 
+Ref<Node> UIUpgradePanel::FirstVipBuyButtonRect() const {
+    const auto& rows = m_ManagerList->CurrentCells();
+    return rows.empty() ? nullptr : rows.front()->Find("btnVipBuy");
+}
+
 Ref<Node> UIUpgradePanel::PRScrollViewControllerRect() const {
     return m_Fame.content->Find("ScrollViewControllerRect");
 }

@@ -36,8 +36,9 @@ public:
     /// Queues the share prompts that hiring this manager earns.
     static void ShowManagerPanel(const VipUpgradeData& manager, int vipIndex);
 
-    /// What the tutorial points at. The first is empty while no manager is listed.
+    /// What the tutorial points at. The first two are empty while no manager is listed.
     Ref<Node> FirstVipUpgradeCellRect() const;
+    Ref<Node> FirstVipBuyButtonRect() const;
     Ref<Node> PRScrollViewControllerRect() const;
     Ref<Node> btnAddGoldTicketsRect;
     Ref<Node> counselorUpgradeControllerRect;

@@ -202,6 +202,9 @@ public:
     /// The guide's step. Invite and Activity are stored under other names, and give 0.
     static int stepIsFinish(GuideType guide);
     static bool IsCanOpenFameUpgade();
+    /// The manager that the manager guide asks the player to hire: the first of the table, the cheapest.
+    static bool IsFirstManagerHired();
+    static bool CanPayForFirstManager();
     static bool currentPanelIsCanGuide();
     /// `button` is "Mail", "Message", "Upgrade", "Booster" or "Rebirth".
     static void CheckMenuNavigationLightUp(const std::string& button, bool on);

@@ -11,6 +11,9 @@ namespace {
 /// The first level costs this much, and the first fame upgrade is worth explaining from this much fame.
 constexpr int kFirstLevelCost = 4000;
 constexpr int kFameForUpgrades = 500'000;
+/// The manager guide's step that hires the first manager of the table.
+constexpr int kManagerHireStep = 1;
+constexpr int kFirstManager = 0;
 
 /// The step at which each guide is over. The invitation's and the event's are not needed to finish the tutorial.
 constexpr std::pair<GuideType, int> kFinalSteps[] = {
@@ -83,12 +86,24 @@ void MapRoot::CheckGuideStep4EnoughtMoneyLevelUp() {
          [] { return OpenIf(MayStartGuide() && GameController::EnoughMoney(kFirstLevelCost), GuideType::normal); });
 }
 
+// The hire waits for the money, so from there the Upgrade button lights up again once the manager can be hired, and
+// the managers' tab takes the guide up (ForceOpenVipGudie), after a restart too.
 void MapRoot::LoopCheckCanOpenBuyVipGuide() {
+    // A save from before the hire waited for one can stand after it with nobody hired: the guide goes back to the
+    // hire rather than tell of a manager who is not there.
+    int& step = GameDataUtils.GuideProgress(GuideType::vip).StepIndex;
+    if (step == kManagerHireStep + 1 && !IsFirstManagerHired()) step = kManagerHireStep;
     Poll("LoopCheckCanOpenBuyVipGuide", 1, [] {
         if (IsGuideRunning()) return false;
-        if (Step(GuideType::vip) != 0) return true;
-        const bool canPay = GameController::EnoughMoney(GameDataUtils.VipUpgradeDataInfoList.at(0).Price);
-        return OpenIf(canPay && currentPanelIsCanGuide(), GuideType::vip);
+        const int step = Step(GuideType::vip);
+        if (step == 0) {
+            OpenIf(CanPayForFirstManager() && currentPanelIsCanGuide(), GuideType::vip);
+            return false;
+        }
+        if (step != kManagerHireStep) return true;
+        const bool canGoOn = IsFirstManagerHired() || CanPayForFirstManager();
+        if (canGoOn && GameController::isInUIMenuNavigation()) CheckMenuNavigationLightUp("Upgrade", true);
+        return false;
     });
 }
 
@@ -165,8 +180,8 @@ void MapRoot::CheckIsInMilestonPanel() {
 
 void MapRoot::ForceOpenVipGudie(std::string_view currentTab) {
     const int step = Step(GuideType::vip);
-    const bool isDue =
-        (step == 1 || step == 2) && GameController::GetCurrentPanelName() == "UI_UpgradePanel" && currentTab == "vip";
+    const bool mayGoOn = step == kManagerHireStep ? IsFirstManagerHired() || CanPayForFirstManager() : step == 2;
+    const bool isDue = mayGoOn && GameController::GetCurrentPanelName() == "UI_UpgradePanel" && currentTab == "vip";
     if (isDue) GameController::GAEvent("newPlayer_vip_winAppear");
     OpenIf(isDue, GuideType::vip);
 }
@@ -207,6 +222,12 @@ int MapRoot::stepIsFinish(GuideType guide) {
 bool MapRoot::IsCanOpenFameUpgade() {
     const BigInteger everEarned = GameController::TotalPrestige() + GameDataUtils.m_UseEndPrestige;
     return GameController::CurrentWorldIsNewWorld() || everEarned >= kFameForUpgrades;
+}
+
+bool MapRoot::IsFirstManagerHired() { return GameDataUtils.PlayerUpgradeData.HadBoughtVipUpgrade.at(kFirstManager); }
+
+bool MapRoot::CanPayForFirstManager() {
+    return GameController::EnoughMoney(GameDataUtils.VipUpgradeDataInfoList.at(kFirstManager).Price);
 }
 
 bool MapRoot::currentPanelIsCanGuide() {
