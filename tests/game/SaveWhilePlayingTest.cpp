@@ -541,7 +541,8 @@ TEST(SaveWhilePlaying, AKillOnTheFlyingBonusPopUpKeepsItsPlainRewardOnce) {
 
 // A hunt counts only once its end has passed the time check. Cut short by a kill after digs were bought with diamonds,
 // or won while the check cannot get through (for longer than its panel lasts), it is on offer again with the diamonds
-// back; one whose end was checked, lost or won, keeps its price and gives its chest once.
+// back; one whose end was checked, lost or won, keeps its price and gives its chest once, even to a kill a second
+// later.
 TEST(SaveWhilePlaying, AHuntThatAKillCutsShortIsOnOfferAgainWithThePriceOfItsDigs) {
     HeadlessGame game{{.save = "late"}};
     const auto uses = [] { return GameDataUtils.GetNetWorkCDData(CDType::TreasureHunt).DailyUseCount; };
@@ -586,7 +587,11 @@ TEST(SaveWhilePlaying, AHuntThatAKillCutsShortIsOnOfferAgainWithThePriceOfItsDig
         if (end == End::Lost) ASSERT_EQ(usedAtTheEnd, usedBefore + 1);
         if (!checked) ASSERT_EQ(usedAtTheEnd, usedBefore);
         const int props = Holdings::PropsHeld();
-        ASSERT_TRUE(SavesWithin(game, 61));
+        if (checked) {
+            game.Wait(1);
+        } else {
+            ASSERT_TRUE(SavesWithin(game, 61));
+        }
 
         game.RestartAfterCrash(10);
         Device::SetNetworkReachable(true);
