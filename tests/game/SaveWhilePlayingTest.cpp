@@ -9,13 +9,16 @@
 #include "events/promotions/UIActivityItem.h"
 #include "framework/events/CEventMonitor.h"
 #include "game/controller/GameController.h"
+#include "mainscreen/dialogs/UIMessagePanel.h"
 #include "platform/sdk/SDKSupervisorDemo.h"
+#include "rewards/boosters/PermanentMultiplier.h"
 #include "social/shop/UI_CommonPack_Mono.h"
 #include "state/GameDataUtils.h"
 #include "support/Guides.h"
 #include "support/HeadlessGame.h"
 #include "support/ShopHelpers.h"
 #include "support/Stages.h"
+#include "world/buildings/ChoseScrollView.h"
 
 namespace {
 
@@ -272,6 +275,171 @@ TEST(SaveWhilePlaying, AKillOnAnyScreenKeepsWhatWasGivenOnce) {
     }
 }
 
+// Whatever diamonds or tickets buy is kept with its price at once, on any screen and in any world: a kill a second
+// later, with whatever pop-up shows the goods still up, keeps both once.
+TEST(SaveWhilePlaying, ASpendOfDiamondsOrTicketsIsKeptAtOnceWhereverItIsMade) {
+    HeadlessGame game{{.save = "late"}};
+    struct Case {
+        const char* name;
+        int world;
+        std::function<void()> buy;
+        int diamonds;
+        int tickets;
+        /// It gives money, which the restart must hold once.
+        bool paysMoney = false;
+        /// The goods as they stand after the purchase, bar money.
+        std::function<std::string()> goods = [] { return std::string(); };
+        /// What the offer needs to be on offer, kept by the save before.
+        std::function<void()> offered = [] {};
+    };
+    const auto fromTheBoosterShop = [&game](int row, const char* confirm) {
+        return [&game, row, confirm] {
+            Press(game, "btnPropeller");
+            if (row >= 5) {  // below the fold
+                game.Drag({540, 1500}, {540, 500}, 0.3f);
+                game.Wait(1);
+            }
+            Press(game, fmt::format("boosterCell{}/btnBuy", row));
+            Press(game, confirm);
+        };
+    };
+    const auto aTimeJump = fromTheBoosterShop(1, "btnYes");
+    const auto threePoints = fromTheBoosterShop(5, "btnYes");
+    const auto aQuickRebirth = fromTheBoosterShop(9, "ContinueButton");
+    const auto aDeluxeChest = [&game] {
+        Press(game, "btnPropeller");
+        Press(game, "btnTreasure");
+        Press(game, "btnOpenDeluxChest");
+        Press(game, "ContinueButton");
+    };
+    const auto fameForDiamonds = [&game] {
+        for (const char* button : {"btnRebirth", "RiseFameButton", "DontReSetButton", "ContinueButton"}) {
+            Press(game, button);
+        }
+    };
+    const auto aLineForDiamonds = [&game] {
+        Game().OpenPurchaseLinePanel(0);
+        game.Wait(0.5f);
+        game.Tap("BG/DiamondButton");
+    };
+    constexpr int kDiamondBuilding = 10;
+    const auto aBuilding = [&game] {
+        Game().OpenMessagePanel(true);
+        Game().MessagePanel->ChangeTag(UIMessagePanel::kTowerTab);
+        game.Wait(1);
+        const Ref<ChoseScrollView> carousel = game.Require("Carousel")->Get<ChoseScrollView>();
+        carousel->UpdateSelection(kDiamondBuilding);
+        game.Wait(0.6f);
+        game.Tap(game.PointOf(*carousel->GetNode()->Children().back()->Find("Image/choseBtn")));
+        game.Wait(0.6f);
+        game.Tap("BackGroup/Yes");
+    };
+    const auto threeTickets = [&game] {
+        Game().OpenExchangeGoldTicketPanel();
+        game.Wait(0.5f);
+        game.Tap("btnAddTickets");  // from one
+        game.Tap("btnAddTickets");
+        Press(game, "btnExchange");
+        game.Tap("btnYes");
+    };
+    const auto aCounselor = [&game] {
+        Press(game, "btnUpgrade");
+        Press(game, "btnCounselor");
+        Press(game, "btnBuy");
+        game.Tap("btnYes");
+    };
+    const auto aMissionRefresh = [&game] {
+        Game().OpenUIMissionRefreshPanel_Mono();
+        game.Wait(0.5f);
+        game.Tap("BackGroup/RefreshButton");
+    };
+    const auto welcomeBackTimesFive = [&game] {
+        game.Away(kHour);
+        game.Until("BG_offline/OnceGem", 5);
+        game.Wait(2.5f);
+        Press(game, "BG_offline/OnceGem");
+        game.Tap("ContinueButton");
+    };
+
+    const auto fame = [] { return GameController::TotalPrestige().ToString(); };
+    const auto multiplier = [] { return std::to_string(PermanentMultiplier::Total()); };
+    const auto props = [] { return std::to_string(Holdings::PropsHeld()); };
+    const auto building = [] {
+        return std::to_string(GameDataUtils.m_UnlockTowerDataList.at(kDiamondBuilding).IsUnlock);
+    };
+    const auto counselor = [] { return std::to_string(GameDataUtils.PlayerUpgradeData.CounselorCurrentLevelList[0]); };
+    const auto seniorLines = [] { return std::to_string(GameDataUtils.isPurchaseSeniorProductionLine); };
+    const auto missions = [] {
+        std::string drawn = std::to_string(GameDataUtils.refreshCount);
+        for (const auto& [id, mission] : GameDataUtils.missionStateDict) drawn += " " + id;
+        return drawn;
+    };
+    // More than the fame held, which each rebirth raises.
+    const auto enoughFame = [](int digits) {
+        return [digits] {
+            GameController::ADDMoney(BigInteger::Pow(10, digits));
+            Game().MathfNextPrestige();
+        };
+    };
+
+    const std::vector<Case> cases{
+        {"a time jump at home", 0, aTimeJump, 40, 0, true},
+        {"a time jump in the underground", 1, aTimeJump, 40, 0, true},
+        {"a time jump in a festival", 2, aTimeJump, 40, 0, true},
+        {"Multiplier +3", 0, threePoints, 100, 0, false, multiplier},
+        {"a deluxe chest", 0, aDeluxeChest, 80, 0, false, props},
+        {"the welcome-back money times five", 0, welcomeBackTimesFive, 10, 0, true},
+        {"the quick rebirth", 0, aQuickRebirth, 100, 0, false, fame, enoughFame(30)},
+        {"fame for diamonds", 0, fameForDiamonds, 0, 0, false, fame, enoughFame(40)},
+        {"a building", 0, aBuilding, 0, 0, false, building,
+         [] { GameDataUtils.m_UnlockTowerDataList.at(kDiamondBuilding).IsUnlock = false; }},
+        {"tickets at the ticket office", 0, threeTickets, 18, -3},
+        {"a counselor for tickets", 0, aCounselor, 0, 0, false, counselor,
+         [] { GameDataUtils.m_CurrentGoldTicket = 10'000; }},
+        {"a festival's upper lines for diamonds", 2, aLineForDiamonds, 0, 0, false, seniorLines,
+         [] { GameDataUtils.isPurchaseSeniorProductionLine = false; }},
+        {"a festival's missions drawn again", 2, aMissionRefresh, 0, 0, false, missions,
+         [] { GameDataUtils.refreshCount = 5; }},
+    };
+    for (const Case& spend : cases) {
+        SCOPED_TRACE(spend.name);
+        if (GameDataUtils.CurrentWorld != spend.world) game.GoToWorld(spend.world);
+        GameDataUtils.m_CurrentDiamondNum = 1000;
+        spend.offered();
+        game.Away(1);  // which saves, and starts the minute again
+        game.RunToHome();
+        while (game.Top() != "UI_MenuNavigation") Game().CloseCurrentPanelNotAnim();
+        const int diamonds = GameDataUtils.m_CurrentDiamondNum;
+        const int tickets = GameDataUtils.m_CurrentGoldTicket;
+        const BigInteger money = GameDataUtils.m_CurrentMoney;
+        const std::string mark = StoredMark();
+
+        spend.buy();
+        const BigInteger standing = GameDataUtils.m_CurrentMoney + Game().WhatIsStillOwed().money;
+        const std::string goods = spend.goods();
+        game.Wait(1);
+        const int diamondsPaid = diamonds - GameDataUtils.m_CurrentDiamondNum;
+        const int ticketsPaid = tickets - GameDataUtils.m_CurrentGoldTicket;
+        if (spend.diamonds > 0) EXPECT_EQ(diamondsPaid, spend.diamonds);
+        EXPECT_GT(diamondsPaid + ticketsPaid, 0);
+        if (spend.tickets != 0) EXPECT_EQ(ticketsPaid, spend.tickets);
+        EXPECT_NE(StoredMark(), mark);
+
+        game.RestartAfterCrash(10);
+        while (game.Top() != "UI_MenuNavigation") Game().CloseCurrentPanelNotAnim();
+        // A start is in the main world, and loads another's state only on the way there.
+        if (GameDataUtils.CurrentWorld != spend.world) game.GoToWorld(spend.world);
+        EXPECT_EQ(GameDataUtils.m_CurrentDiamondNum, diamonds - diamondsPaid);
+        EXPECT_EQ(GameDataUtils.m_CurrentGoldTicket, tickets - ticketsPaid);
+        EXPECT_EQ(spend.goods(), goods);
+        if (!spend.paysMoney) continue;
+        const BigInteger gained = standing - money;
+        const BigInteger held = GameDataUtils.m_CurrentMoney + Game().WhatIsStillOwed().money;
+        EXPECT_GE(held, standing);
+        EXPECT_LT(held, standing + gained / 2) << "once";
+    }
+}
+
 // The welcome-back money that waits in a dialog is written as paid; collecting it after the save pays it once.
 TEST(SaveWhilePlaying, AKillOnTheWelcomeBackDialogPaysItOnce) {
     HeadlessGame game = PlayerWithAShop(true);
@@ -373,7 +541,8 @@ TEST(SaveWhilePlaying, AKillOnTheFlyingBonusPopUpKeepsItsPlainRewardOnce) {
 
 // A hunt counts only once its end has passed the time check. Cut short by a kill after digs were bought with diamonds,
 // or won while the check cannot get through (for longer than its panel lasts), it is on offer again with the diamonds
-// back; one whose end was checked, lost or won, keeps its price and gives its chest once.
+// back; one whose end was checked, lost or won, keeps its price and gives its chest once, even to a kill a second
+// later.
 TEST(SaveWhilePlaying, AHuntThatAKillCutsShortIsOnOfferAgainWithThePriceOfItsDigs) {
     HeadlessGame game{{.save = "late"}};
     const auto uses = [] { return GameDataUtils.GetNetWorkCDData(CDType::TreasureHunt).DailyUseCount; };
@@ -418,7 +587,11 @@ TEST(SaveWhilePlaying, AHuntThatAKillCutsShortIsOnOfferAgainWithThePriceOfItsDig
         if (end == End::Lost) ASSERT_EQ(usedAtTheEnd, usedBefore + 1);
         if (!checked) ASSERT_EQ(usedAtTheEnd, usedBefore);
         const int props = Holdings::PropsHeld();
-        ASSERT_TRUE(SavesWithin(game, 61));
+        if (checked) {
+            game.Wait(1);
+        } else {
+            ASSERT_TRUE(SavesWithin(game, 61));
+        }
 
         game.RestartAfterCrash(10);
         Device::SetNetworkReachable(true);

@@ -110,9 +110,12 @@ public:
     /// Held and extra fame together.
     static BigInteger TotalPrestige();
     static void AddGoldTicket(int count);
+    /// A spend of tickets or diamonds is a purchase: its goods are given in the same frame, which ends with a save
+    /// (SaveSoonForAPurchase).
     static void SubGoldTicket(int count);
     static bool EnoughTicket(int count);
     static void AddDiamond(int count);
+    /// Kept at once, as SubGoldTicket is.
     static void SubDiamond(int count);
     static bool EnoughDiamond(int count);
     /// A developer's aid: sets the lifetime earnings to the scene's addMoney x 1000^moneyIndex.
@@ -203,8 +206,8 @@ public:
     bool IsWholeForASave() const;
     /// What a save while playing writes as given.
     StillOwed WhatIsStillOwed() const;
-    /// Goods that the player paid for are kept at once: the game saves at the end of the frame in which they are
-    /// given, without waiting for the minute.
+    /// Goods that the player paid for, with money, diamonds or tickets, are kept at once: the game saves at the end of
+    /// the frame in which they are given, without waiting for the minute.
     void SaveSoonForAPurchase();
     /// A pop-up that pays `owed` when its player takes it, after what earned it is already stored, or a game that
     /// gives back what was spent on it until its end is checked: a save meanwhile writes it as given. One debt to an

@@ -19,6 +19,12 @@ void ChangeDiamonds(int64_t change) {
     Events::DisPatchEvent("UpdateBoosterPanelDiamondNumText");
 }
 
+/// Whatever diamonds or tickets buy is given in the frame that takes their price, so that frame ends with a save, as
+/// one that gives goods bought for money does: a kill a second later keeps both.
+void KeepTheSpend() {
+    if (GameController::_instance) Game().SaveSoonForAPurchase();
+}
+
 }  // namespace
 
 void GameController::ADDMoney(const BigInteger& amount) {
@@ -74,13 +80,19 @@ BigInteger GameController::TotalPrestige() { return GameDataUtils.m_CurrentPrest
 
 void GameController::AddGoldTicket(int count) { ChangeTickets(count); }
 
-void GameController::SubGoldTicket(int count) { ChangeTickets(-int64_t{count}); }
+void GameController::SubGoldTicket(int count) {
+    ChangeTickets(-int64_t{count});
+    KeepTheSpend();
+}
 
 bool GameController::EnoughTicket(int count) { return GameDataUtils.m_CurrentGoldTicket >= count; }
 
 void GameController::AddDiamond(int count) { ChangeDiamonds(count); }
 
-void GameController::SubDiamond(int count) { ChangeDiamonds(-int64_t{count}); }
+void GameController::SubDiamond(int count) {
+    ChangeDiamonds(-int64_t{count});
+    KeepTheSpend();
+}
 
 bool GameController::EnoughDiamond(int count) { return GameDataUtils.m_CurrentDiamondNum >= count; }
 

@@ -24,13 +24,15 @@ constexpr int kTreasureCount = 4;
 constexpr int kFreeDigs = 6;
 
 /// Counts the hunt, unless the time check finds a new day or a running cooldown. `afterCheck` runs in any case, and
-/// the hunt is over then, with what its digs cost. The controller owns the callbacks and that debt, because a failing
-/// check may outlast the panel.
-void CheckTreasureCD(Callback<int64_t> afterCheck = {}) {
+/// the hunt is over then, with what its digs cost: digs bought with diamonds are paid for only now, so the hunt is kept
+/// at once, as a purchase. The controller owns the callbacks and that debt, because a failing check may outlast the
+/// panel.
+void CheckTreasureCD(bool digsBought, Callback<int64_t> afterCheck = {}) {
     const auto count = [] { GameDataUtils.AddNetWorkCDCount(CDType::TreasureHunt); };
-    const auto over = [afterCheck](int64_t now) {
+    const auto over = [digsBought, afterCheck](int64_t now) {
         Game().Claimed(&Game());
         if (afterCheck) afterCheck(now);
+        if (digsBought) Game().SaveSoonForAPurchase();
     };
     Game().OpenCheckNetWorkPanel(CDType::TreasureHunt, {&Game(), count}, {&Game(), over});
 }
@@ -77,7 +79,7 @@ void UITreasureHuntPanel::OpenUpdatePanelInfo() {
     Game().Claimed(&Game());  // no check is under way as a hunt opens, so none can be owed for
     MoveCount = kFreeDigs;
     GetTreasureCount = ItemTreasureCount = 0;
-    inADS = HuntIsFail = false;
+    inADS = HuntIsFail = m_DigsBought = false;
     IsFrist = true;
     const std::vector<TreasureData>& layouts = GameDataUtils.m_TreasureData;
     m_TreasureData = layouts.at(Random::Range(0, static_cast<int>(layouts.size())));
@@ -156,7 +158,7 @@ void UITreasureHuntPanel::Lose() {
     InitUniverseWindowObj(false);
     PatronReacts("anger");
     HuntEnd();
-    CheckTreasureCD();
+    CheckTreasureCD(m_DigsBought);
 }
 
 void UITreasureHuntPanel::HuntEnd() {
@@ -176,5 +178,5 @@ void UITreasureHuntPanel::GetChestOnClick() {
     if (!ActOnce()) return;
     GameController::GAEvent("treasure_openBtn_click");
     CloseAtOnce();
-    CheckTreasureCD({&Game(), [](int64_t) { MapRoot::Instance()->OpenChestGetReward("Regular"); }});
+    CheckTreasureCD(m_DigsBought, {&Game(), [](int64_t) { MapRoot::Instance()->OpenChestGetReward("Regular"); }});
 }

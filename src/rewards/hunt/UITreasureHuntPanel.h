@@ -10,7 +10,7 @@ class UITreasureHuntItem;
 
 /// The treasure hunt: six digs to find four treasures under sixteen cells, and one offer of four more. A win gives a
 /// regular chest. Nothing of a hunt is saved, and it counts against the daily limit only once its end has passed the
-/// time check.
+/// time check; the end of one whose digs were bought with diamonds is saved at once.
 /// Attribute: EndupSprite, the result window's picture for the offer and for a loss.
 class UITreasureHuntPanel : public AnimatedView {
 public:
@@ -66,6 +66,8 @@ private:
     bool IsFrist = true;
     /// The extra digs came from a video.
     bool inADS = false;
+    /// Or from diamonds, which the hunt's checked end takes.
+    bool m_DigsBought = false;
     bool HuntIsFail = false;
 
     /// In the order of their numbers.

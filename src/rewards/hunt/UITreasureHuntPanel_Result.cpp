@@ -129,6 +129,7 @@ void UITreasureHuntPanel::PayDiamondGetExtraMoveCount() {
         // A hunt counts only once its end has been checked, so one that a kill cuts short is on offer again, and its
         // digs' price with it.
         Game().OweUntilClaimed(&Game(), {.diamonds = kExtraDigsPrice});
+        m_DigsBought = true;
         AddExtraDigs();
     };
     Game().OpenEnoughtDiamondPanel("TreasureHunt", {this, pay});
