@@ -186,11 +186,11 @@ TEST_F(BoosterShop, TheVideoRowCoolsDownInRealSecondsAndSellsOut) {
 TEST_F(BoosterShop, TheVideoRowPaysTheMinutesThatItNames) {
     GameDataUtils.BoosterItemDataList.at(kVideo).RewardNum = 45;
     OpenShop();
-    EXPECT_EQ(game.TextOf("boosterCell0/txtName"), "45-minute jump");
+    EXPECT_EQ(game.TextOf("boosterCell0/txtName"), "45-minute time jump");
     Pick(kVideo);
     ASSERT_TRUE(game.WaitFor([] { return HeadlessGame::Top() == "UI_TurntableRewardPanel"; }, 5));
     game.Wait(0.5f);
-    EXPECT_EQ(game.TextOf("RewardText_1"), "45-minute jump");
+    EXPECT_EQ(game.TextOf("RewardText_1"), "45-minute time jump");
 
     const BigInteger before = GameDataUtils.m_CurrentMoney;
     game.Tap("UseButton");

@@ -411,8 +411,9 @@ public:
     /// What a piece of equipment does, and what a prop does.
     static std::string SetAssetIntroduceStr(const ChestRewaradItem& item);
     static std::string SetPropIntroduceStr(const ChestRewaradItem& item);
-    /// "2 h time jump", with the hours where the language puts them.
-    static std::string HourTimeJumpText(const std::string& hours);
+    /// The one name of a time jump of that length on every screen: "30-minute time jump", "2-hour time jump",
+    /// "7-day time jump", in the largest whole unit and the number's own grammatical form.
+    static std::string TimeJumpName(int64_t seconds);
     /// The caption of a video button while there is no video.
     static std::string GetAdsButtonText();
     /// Counts a label up to an amount.
@@ -568,7 +569,8 @@ public:
     Ref<class UIGetTimeJumpAndMorePrestigePanel> GetTimeJumpAndMorePrestigePane;
     void OpenNoEnoughtDiamondPanel(Callback<> backCallBack = {}, Callback<> goShopCallBack = {});
     /// Asks before diamonds are spent; `callback` spends them. `Type` is "Fame_0" or "Fame_1" (with the price and the
-    /// fame as texts), "Offline" (with the money, without its sign), "Chest" or "TreasureHunt".
+    /// fame as texts), "Offline" (with the money, without its sign, and the price), "Chest", or "TreasureHunt" (with
+    /// the digs and the price).
     void OpenEnoughtDiamondPanel(const std::string& Type, Callback<> callback, Callback<> cancelcallback = {},
                                  const std::string& num_0 = {}, const std::string& num_1 = {});
     void OpenOpenGetMoneyNumPanel(Callback<> callback, const BigInteger& TipsText);

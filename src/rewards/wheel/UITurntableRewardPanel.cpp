@@ -46,7 +46,7 @@ void UITurntableRewardPanel::OpenUpdatePanelInfo(const TurntableData& data) {
         ReportPrize("ticket", data.Num);
     } else if (kind == kMoney) {
         OfferTimeJump(PropInventory::HourJumpId(data.Num), data.Num * kSecondsPerHour);
-        ShowTexts(GameController::HourTimeJumpText(amount), MoneyText());
+        ShowTexts(GameController::TimeJumpName(data.Num * kSecondsPerHour), MoneyText());
         ReportPrize("timeJump", data.Num);
     }
 }
@@ -54,13 +54,13 @@ void UITurntableRewardPanel::OpenUpdatePanelInfo(const TurntableData& data) {
 void UITurntableRewardPanel::OpenUpdatePanelInfoForAdsTimeJump(int MinTimeNum) {
     ShowFace(kMoney);
     OfferTimeJump(PropInventory::kVideoJumpId, MinTimeNum * kSecondsPerMinute);
-    ShowTexts(Strings::Format(GameDataUtils.GetUnitLanguageStr("BuyTimeJump_MIN"), MinTimeNum), MoneyText());
+    ShowTexts(GameController::TimeJumpName(MinTimeNum * kSecondsPerMinute), MoneyText());
 }
 
 void UITurntableRewardPanel::OpenUpdateDayJumpTime(int day, Callback<> callback, const std::string& timeID) {
     ShowFace(kMoney);
     OfferTimeJump(timeID, day * kSecondsPerDay);
-    ShowTexts(GameDataUtils.GetUnitLanguageStr(timeID), " ");
+    ShowTexts(GameController::TimeJumpName(day * kSecondsPerDay), " ");
     closeCallback = std::move(callback);
 }
 

@@ -61,7 +61,7 @@ void UIGetRewardPanel::ShowTimeJump() {
     const float seconds = GameDataUtils.PropsConfigsDir.at(itemInfo.Parameter).BuffPower;
     moneyRewardNum = MapRoot::CaculateBoosterReward(static_cast<int>(seconds));
     const std::string money = GameDataUtils.GetTillholdMoneyMode(moneyRewardNum, false, true);
-    ShowLines(GameController::HourTimeJumpText(Strings::FromFloat(seconds / kSecondsPerHour)),
+    ShowLines(GameController::TimeJumpName(static_cast<int64_t>(seconds)),
               "(" + GameDataUtils.GetMoneySymbol() + money + ")");
 }
 
