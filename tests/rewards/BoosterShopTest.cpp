@@ -128,7 +128,9 @@ TEST_F(BoosterShop, TheQuickRebirthGivesFameAndKeepsTheLines) {
     const int level = GameDataUtils.m_ProductionData[0].Level;
     const int diamonds = Diamonds();
     OpenShop();
+    const std::string name = Node::FindInScene(Path(kRebirth))->Find<Text>("txtName")->GetText();
     Pick(kRebirth);
+    EXPECT_EQ(game.TextOf("UI_ExpandDiamondPanel/BackGroup/TitleText"), name) << "one name in the row and its question";
     TapAndSettle("ContinueButton");
     game.Until("UI_GetTimeJumpAndMorePrestigePanel", 20);
     EXPECT_GT(GameController::TotalPrestige(), fame);

@@ -101,7 +101,7 @@ void UIExpandDiamondPanel::PresentFameOffer(const std::string& price, const std:
         return;
     }
     const int world = GameController::ChangedToZero(GameDataUtils.worldType);
-    Present(IconSprite_2, Say(currentType == kQuickRebirth ? "QUICK PRESTIGE" : "TAKE FAME"),
+    Present(IconSprite_2, Say(currentType == kQuickRebirth ? "QuickReBirth" : "TAKE FAME"),
             Strings::Format(Say("Fame in Modern Era_World_" + std::to_string(world)), price, fame));
 }
 
