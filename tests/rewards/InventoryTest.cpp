@@ -265,6 +265,9 @@ TEST_F(Inventory, ADayJumpsPopupPaysOnlyWhenUsedAndCallsBackOnce) {
         const BigInteger money = GameDataUtils.m_CurrentMoney;
         Game().GetTimeDefinePropsReward("TJ-2d", 2, {&Game(), [&closed] { ++closed; }});
         game.Wait(0.5f);
+        const BigInteger worth = MapRoot::CaculateBoosterReward(2 * 86400);
+        EXPECT_EQ(game.TextOf("RewardText_2"), "($" + GameDataUtils.GetTillholdMoneyMode(worth, false, true) + ")")
+            << "what it pays, as the other time jumps say";
         Press(button);
         EXPECT_EQ(WasPaid(money, 2 * 86400), std::string_view(button) == "UseButton") << button;
     }

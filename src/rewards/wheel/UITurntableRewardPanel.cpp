@@ -60,7 +60,7 @@ void UITurntableRewardPanel::OpenUpdatePanelInfoForAdsTimeJump(int MinTimeNum) {
 void UITurntableRewardPanel::OpenUpdateDayJumpTime(int day, Callback<> callback, const std::string& timeID) {
     ShowFace(kMoney);
     OfferTimeJump(timeID, day * kSecondsPerDay);
-    ShowTexts(GameController::TimeJumpName(day * kSecondsPerDay), " ");
+    ShowTexts(GameController::TimeJumpName(day * kSecondsPerDay), MoneyText());
     closeCallback = std::move(callback);
 }
 
