@@ -24,8 +24,10 @@ protected:
         return gain >= MapRoot::CaculateBoosterReward(seconds) && gain < MapRoot::CaculateBoosterReward(seconds + 600);
     }
     /// A node's picture as drawn, so that two names of one picture look the same.
-    std::vector<uint8_t> Look(std::string_view path) const {
-        return game.Require(path)->Get<Image>()->GetSprite().Rasterize(0.25f).pixels;
+    std::vector<uint8_t> Look(std::string_view path) const { return LookOf(*game.Require(path)); }
+    /// The same for a node that may be scrolled out of sight.
+    static std::vector<uint8_t> LookOf(const Node& node) {
+        return node.Get<Image>()->GetSprite().Rasterize(0.25f).pixels;
     }
 };
 
@@ -78,6 +80,44 @@ TEST_F(Inventory, TheVideoJumpHasOneNameAndOnePictureFromTheShopToItsUse) {
         EXPECT_EQ(Look("UI_GetTimeJumpAndMorePrestigePanel/BackGroup/Icon"), picture);
         Press("UI_GetTimeJumpAndMorePrestigePanel/BackGroup/OKButton");
     }
+}
+
+TEST_F(Inventory, AJumpOrAMultiplierHasTheShopsPictureOfItsSizeOnEveryScreen) {
+    GameDataUtils.m_ReSetCount = 1;  // the shop sells time jumps after a first rebirth
+    Press("btnPropeller");
+    Press("btnBooster");
+    const auto shop = [](int row) { return LookOf(*Node::FindInScene(fmt::format("boosterCell{}/ImgIcon", row))); };
+    const std::vector<uint8_t> day = shop(1);
+    const std::vector<uint8_t> week = shop(2);
+    const std::vector<uint8_t> triple = shop(5);
+    const std::vector<uint8_t> twelve = shop(6);
+    ASSERT_NE(week, day);
+    ASSERT_NE(twelve, triple);
+    Press("btnClosePanel");
+
+    Game().OpenBattlePassPanel();
+    game.Wait(0.5f);
+    const auto pass = [](std::string_view icon) { return LookOf(*Node::FindInScene(icon)); };
+    EXPECT_EQ(pass("PayReward20/icon1"), week) << "the pass's 7-day jump";
+    EXPECT_EQ(pass("PayReward20/icon2"), twelve) << "the pass's x12";
+    EXPECT_EQ(pass("PayReward10/icon2"), triple) << "x6, which the shop does not sell, as the x3 below it";
+    EXPECT_EQ(pass("NormalReward1/icon"), day) << "the pass's 1-day jump";
+    Press("BtnClose");
+
+    Game().GetTimeDefinePropsReward("TJ-7d", 7);
+    game.Wait(0.5f);
+    EXPECT_EQ(Look("UI_TurntableRewardPanel/BackGroup/RewardIcon"), week) << "the pop-up of a given jump";
+    Press("LateButton");
+    Press("PropsBtn");
+    EXPECT_EQ(Look("PropsListCell/BG/Icon"), week) << "the inventory";
+    Press("PropsListCell/BG/Button");
+    EXPECT_EQ(Look("UI_GetTimeJumpAndMorePrestigePanel/BackGroup/Icon"), week) << "the used jump's result";
+    Press("UI_GetTimeJumpAndMorePrestigePanel/BackGroup/OKButton");
+    Press("BG/CloseBtn");
+
+    Game().GetMultipleReward(12);
+    game.Wait(0.5f);
+    EXPECT_EQ(Look("UI_GetTimeJumpAndMorePrestigePanel/BackGroup/Icon"), twelve) << "a given multiplier's result";
 }
 
 TEST_F(Inventory, EveryTimeJumpIsCalledByItsLengthWhereverATableNamesIt) {

@@ -38,6 +38,13 @@ std::string JumpLength(const std::string& propID) {
 }  // namespace
 
 Sprite RankRewards::Icon(const SingleRankReward& reward) {
+    if (reward.RewardType == kTimeJump) {
+        const std::optional<double> seconds = JumpSeconds(reward.RewardPara);
+        if (seconds) return Game().LoadTimeJumpSprite(static_cast<int64_t>(*seconds));
+    }
+    if (reward.RewardType == kMultiplier) {
+        return Game().LoadMultipleSprite(Strings::ParseInt(reward.RewardPara).value_or(0));
+    }
     constexpr std::pair<const char*, const char*> kIcons[] = {
         {kChest, "Sprite/Activity/activity_icon_deluxechest"},
         {kCrystal, "Sprite/Activity/activity_icon_crystal"},

@@ -31,6 +31,7 @@ class PoolManager;
 class ProductBuffIconItem;
 class ProductionOperation;
 class Text;
+struct AllItemInfo;
 struct BoosterDataInfo;
 struct CEventObj;
 struct ChestRewaradItem;
@@ -254,7 +255,7 @@ public:
     void GetMultipleAndJumpTime(int multiple, const std::string& timeJumpID, int rewardNum);
     void DoubleJumpTime(const std::string& timeJumpID, int rewardNum, const std::string& timeJumpID2, int rewardNum2);
     /// Only shows.
-    void GiftBagType(int openType, const BigInteger& reward, Callback<> callback, int boosterID = -1);
+    void GiftBagType(int openType, const BigInteger& reward, Callback<> callback);
     /// Grants a row of the diamond shop. The second also reports it and updates the banners.
     void purchaseItem(int id);
     void BuyShopItem(int ShopDiamondItemIndex, bool eventActive);
@@ -363,7 +364,6 @@ public:
     /// Lines 0 to 9; 10 is all lines, 11 fame and 12 the fame discount.
     static Sprite LoadProductionIcon(int id);
     static Sprite LoadTopBtnActiveSp(bool active);
-    static Sprite LoadMultipleSprite(const std::string& multiplier);
     /// Type 0 is a promotion's picture, type 1 an event world's.
     static Sprite LoadEventSprite(const std::string& spriteName, int type);
     Sprite LoadTurntableRealIcon(const std::string& reward) const;
@@ -374,6 +374,12 @@ public:
     Sprite LoadPropBGSprite(const std::string& key) const;
     Sprite LoadPropFrameSprite(const std::string& key) const;
     Sprite LoadBoosterCellSpDic(int booster) const;
+    /// The one picture of a time jump, or of a multiplier, on every screen: that of the booster shop's row for the
+    /// largest one that it reaches, or of the smallest row below them all (the stopwatch of the shorter jumps).
+    Sprite LoadTimeJumpSprite(int64_t seconds) const;
+    Sprite LoadMultipleSprite(int multiple) const;
+    /// The picture of `count` of an item of AllItem.json, with those of the time jumps and multipliers above.
+    Sprite LoadItemSprite(const AllItemInfo& item, int count) const;
 
     static TowerSpriteType LoadTowerSpriteTypeSp(int tower);
     static Sprite GetBuildingSprite(int tower);
@@ -563,9 +569,9 @@ public:
     Ref<class UIReSetHelpPanel> ReSetHplePanel;
     void OpenReSetAnimPanel(Callback<> AnimCallBack, bool isReset);
     Ref<class UIReSetAnimPanel> ReSetAnimPanel;
-    /// `openType` is a RewardKind. With a `boosterID` from 0 up, the pop-up shows that booster's picture.
+    /// `openType` is a RewardKind. A time jump's money that says the jump's length shows that jump's picture.
     void OpenGetTimeJumpAndMorePrestigePanel(int openType, const BigInteger& reward, Callback<> callback = {},
-                                             int boosterID = -1);
+                                             int64_t jumpSeconds = 0);
     Ref<class UIGetTimeJumpAndMorePrestigePanel> GetTimeJumpAndMorePrestigePane;
     void OpenNoEnoughtDiamondPanel(Callback<> backCallBack = {}, Callback<> goShopCallBack = {});
     /// Asks before diamonds are spent; `callback` spends them. `Type` is "Fame_0" or "Fame_1" (with the price and the

@@ -100,7 +100,8 @@ void UIGetRewardPanel::UsePropsNow() {
     Close();
     GameController::ADDMoney(moneyRewardNum);
     if (moneyRewardNum.IsZero()) Log::Error("The time jump {} is worth nothing", itemInfo.Parameter);
-    Game().OpenGetTimeJumpAndMorePrestigePanel(kMoneyReward, moneyRewardNum);
+    const float seconds = GameDataUtils.PropsConfigsDir.at(itemInfo.Parameter).BuffPower;
+    Game().OpenGetTimeJumpAndMorePrestigePanel(kMoneyReward, moneyRewardNum, {}, static_cast<int64_t>(seconds));
 }
 
 void UIGetRewardPanel::UsePropLater() {
