@@ -124,7 +124,7 @@ TEST(RankReward, WaitsUntilItIsClaimedAndPaysTheBandThatItShows) {
     const int diamonds = GameDataUtils.m_CurrentDiamondNum;
     ActivityController::OfferRankReward();
     game.Wait(0.5f);
-    EXPECT_EQ(game.TextOf("txt_Reward2"), "12H Time Jump");
+    EXPECT_EQ(game.TextOf("txt_Reward2"), "12-hour time jump");
     game.Tap("btn_GetReward");
     game.Press("btn_GetReward");
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/Strings.h"
 #include "game/controller/GameController.h"
 #include "mainscreen/offline/UIOfflinePanel.h"
 #include "platform/sdk/SDKSupervisorDemo.h"
@@ -59,6 +60,24 @@ TEST_F(OfflineDialogsTest, EachWayPaysAndChargesWhatItSaysOnce) {
         EXPECT_EQ(GameDataUtils.m_CurrentMoney, BigInteger(kEarned * factor));
         EXPECT_EQ(GameDataUtils.m_CurrentDiamondNum, diamondsLeft);
         EXPECT_EQ(game.Top(), "UI_MenuNavigation");
+    }
+}
+
+TEST_F(OfflineDialogsTest, TheDiamondDealSaysWhatItCostsAndGives) {
+    for (const auto& [language, question] :
+         {std::pair{"EN", "Spend 10 diamonds to collect <color=#6F45C4>${0}</color>?"},
+          {"RU", "Потратить 10 алмазов и забрать <color=#6F45C4>${0}</color>?"}}) {
+        Game().SetLanguage(language);
+        Offer(10);
+        game.Tap("UI_OfflinePanel/BG_offline/OnceGem");
+        game.Wait(0.5f);
+        EXPECT_EQ(game.TextOf("UI_OfflinePanel/BG_offline/OnceGem/BtnTopTipsGemCost"), "10");
+        EXPECT_EQ(game.TextOf("UI_ExpandDiamondPanel/BackGroup/TipsText"),
+                  Strings::Format(question, GameDataUtils.GetTillholdMoneyMode(BigInteger(kEarned * 5), false, true)));
+        game.Tap("ContinueButton");
+        game.Wait(0.5f);
+        Choose("OnceNormal");
+        EXPECT_EQ(GameDataUtils.m_CurrentDiamondNum, 0) << language;
     }
 }
 

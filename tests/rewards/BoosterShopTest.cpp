@@ -128,7 +128,9 @@ TEST_F(BoosterShop, TheQuickRebirthGivesFameAndKeepsTheLines) {
     const int level = GameDataUtils.m_ProductionData[0].Level;
     const int diamonds = Diamonds();
     OpenShop();
+    const std::string name = Node::FindInScene(Path(kRebirth))->Find<Text>("txtName")->GetText();
     Pick(kRebirth);
+    EXPECT_EQ(game.TextOf("UI_ExpandDiamondPanel/BackGroup/TitleText"), name) << "one name in the row and its question";
     TapAndSettle("ContinueButton");
     game.Until("UI_GetTimeJumpAndMorePrestigePanel", 20);
     EXPECT_GT(GameController::TotalPrestige(), fame);
@@ -186,11 +188,11 @@ TEST_F(BoosterShop, TheVideoRowCoolsDownInRealSecondsAndSellsOut) {
 TEST_F(BoosterShop, TheVideoRowPaysTheMinutesThatItNames) {
     GameDataUtils.BoosterItemDataList.at(kVideo).RewardNum = 45;
     OpenShop();
-    EXPECT_EQ(game.TextOf("boosterCell0/txtName"), "45-minute jump");
+    EXPECT_EQ(game.TextOf("boosterCell0/txtName"), "45-minute time jump");
     Pick(kVideo);
     ASSERT_TRUE(game.WaitFor([] { return HeadlessGame::Top() == "UI_TurntableRewardPanel"; }, 5));
     game.Wait(0.5f);
-    EXPECT_EQ(game.TextOf("RewardText_1"), "45-minute jump");
+    EXPECT_EQ(game.TextOf("RewardText_1"), "45-minute time jump");
 
     const BigInteger before = GameDataUtils.m_CurrentMoney;
     game.Tap("UseButton");

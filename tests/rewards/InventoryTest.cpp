@@ -1,3 +1,4 @@
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/loop/BasicController.h"
 #include "game/controller/GameController.h"
@@ -21,6 +22,12 @@ protected:
     static bool WasPaid(const BigInteger& before, int seconds) {
         const BigInteger gain = GameDataUtils.m_CurrentMoney - before;
         return gain >= MapRoot::CaculateBoosterReward(seconds) && gain < MapRoot::CaculateBoosterReward(seconds + 600);
+    }
+    /// A node's picture as drawn, so that two names of one picture look the same.
+    std::vector<uint8_t> Look(std::string_view path) const { return LookOf(*game.Require(path)); }
+    /// The same for a node that may be scrolled out of sight.
+    static std::vector<uint8_t> LookOf(const Node& node) {
+        return node.Get<Image>()->GetSprite().Rasterize(0.25f).pixels;
     }
 };
 
@@ -49,13 +56,118 @@ TEST_F(Inventory, EachTapUsesOneOfTheTopRowsProp) {
     EXPECT_FALSE(game.Visible("PropsListCell"));
 }
 
+TEST_F(Inventory, TheVideoJumpHasOneNameAndOnePictureFromTheShopToItsUse) {
+    GameDataUtils.m_ReSetCount = 1;  // the shop sells it after a first rebirth
+    for (const char* language : {"EN", "RU", "KO"}) {
+        SCOPED_TRACE(language);
+        Game().SetLanguage(language);
+        OpenWith({{"TJ-30Min", 0}});
+        const std::string name = game.TextOf("PropsListCell/BG/TitleTop");
+        const std::vector<uint8_t> picture = Look("PropsListCell/BG/Icon");
+        Press("BG/CloseBtn");
+
+        Press("btnPropeller");
+        Press("btnBooster");  // a free chest may open the chests first
+        EXPECT_EQ(game.TextOf("boosterCell0/txtName"), name);
+        EXPECT_EQ(Look("boosterCell0/ImgIcon"), picture);
+        Press("btnClosePanel");
+
+        Game().OpenAdsTimeJumpRewardPanel(30);
+        game.Wait(0.5f);
+        EXPECT_EQ(game.TextOf("RewardText_1"), name);
+        EXPECT_EQ(Look("UI_TurntableRewardPanel/BackGroup/RewardIcon"), picture);
+        Press("UseButton");
+        EXPECT_EQ(Look("UI_GetTimeJumpAndMorePrestigePanel/BackGroup/Icon"), picture);
+        Press("UI_GetTimeJumpAndMorePrestigePanel/BackGroup/OKButton");
+    }
+}
+
+TEST_F(Inventory, AJumpOrAMultiplierHasTheShopsPictureOfItsSizeOnEveryScreen) {
+    GameDataUtils.m_ReSetCount = 1;  // the shop sells time jumps after a first rebirth
+    Press("btnPropeller");
+    Press("btnBooster");
+    const auto shop = [](int row) { return LookOf(*Node::FindInScene(fmt::format("boosterCell{}/ImgIcon", row))); };
+    const std::vector<uint8_t> day = shop(1);
+    const std::vector<uint8_t> week = shop(2);
+    const std::vector<uint8_t> triple = shop(5);
+    const std::vector<uint8_t> twelve = shop(6);
+    ASSERT_NE(week, day);
+    ASSERT_NE(twelve, triple);
+    Press("btnClosePanel");
+
+    Game().OpenBattlePassPanel();
+    game.Wait(0.5f);
+    const auto pass = [](std::string_view icon) { return LookOf(*Node::FindInScene(icon)); };
+    EXPECT_EQ(pass("PayReward20/icon1"), week) << "the pass's 7-day jump";
+    EXPECT_EQ(pass("PayReward20/icon2"), twelve) << "the pass's x12";
+    EXPECT_EQ(pass("PayReward10/icon2"), triple) << "x6, which the shop does not sell, as the x3 below it";
+    EXPECT_EQ(pass("NormalReward1/icon"), day) << "the pass's 1-day jump";
+    Press("BtnClose");
+
+    Game().GetTimeDefinePropsReward("TJ-7d", 7);
+    game.Wait(0.5f);
+    EXPECT_EQ(Look("UI_TurntableRewardPanel/BackGroup/RewardIcon"), week) << "the pop-up of a given jump";
+    Press("LateButton");
+    Press("PropsBtn");
+    EXPECT_EQ(Look("PropsListCell/BG/Icon"), week) << "the inventory";
+    Press("PropsListCell/BG/Button");
+    EXPECT_EQ(Look("UI_GetTimeJumpAndMorePrestigePanel/BackGroup/Icon"), week) << "the used jump's result";
+    Press("UI_GetTimeJumpAndMorePrestigePanel/BackGroup/OKButton");
+    Press("BG/CloseBtn");
+
+    Game().GetMultipleReward(12);
+    game.Wait(0.5f);
+    EXPECT_EQ(Look("UI_GetTimeJumpAndMorePrestigePanel/BackGroup/Icon"), twelve) << "a given multiplier's result";
+}
+
+TEST_F(Inventory, EveryTimeJumpIsCalledByItsLengthWhereverATableNamesIt) {
+    const std::tuple<const char*, int, const char*> named[] = {
+        {"EN", 1800, "30-minute time jump"},    {"EN", 3600, "1-hour time jump"},
+        {"EN", 30 * 86400, "30-day time jump"}, {"RU", 3600, "Прыжок на 1 час"},
+        {"RU", 4 * 3600, "Прыжок на 4 часа"},   {"RU", 12 * 3600, "Прыжок на 12 часов"},
+        {"RU", 21 * 3600, "Прыжок на 21 час"},  {"RU", 2 * 86400, "Прыжок на 2 дня"},
+        {"ES", 86400, "Salto de 1 día"},        {"ES", 14 * 86400, "Salto de 14 días"},
+        {"JA", 1800, "30分タイムジャンプ"},
+    };
+    for (const auto& [language, seconds, name] : named) {
+        Game().SetLanguage(language);
+        EXPECT_EQ(GameController::TimeJumpName(seconds), name) << language << " " << seconds;
+    }
+
+    const auto lengthOf = [](const std::string& id) {
+        const PropsConfigs* prop = GameDataUtils.PropsConfigsDir.Find(id);
+        return prop && prop->BuffType == "timeJump" ? static_cast<int64_t>(prop->BuffPower) : 0;
+    };
+    const Bitmap stopwatch = Sprite::Load("TexturesOnLoad/World_0_SinglePack/TimejumpProps").Rasterize(0.25f);
+    for (const std::string& language : GameState::LanguageType) {
+        SCOPED_TRACE(language);
+        Game().SetLanguage(language);
+        for (const AllItemInfo& item : GameDataUtils.AllItemInfoList) {
+            if (const int64_t seconds = lengthOf(item.ItemName)) {
+                EXPECT_EQ(GameDataUtils.GetUnitLanguageStr(item.ItemName), GameController::TimeJumpName(seconds));
+            }
+        }
+        for (const auto& [rung, reward] : GameDataUtils.rewardItemInfoDict) {
+            const int64_t seconds = reward.Reward_Type == "ConsumableProps" ? lengthOf(reward.Parameter) : 0;
+            if (!seconds) continue;
+            EXPECT_EQ(GameDataUtils.GetUnitLanguageStr(reward.name_text, LanugageChunk::propsStr),
+                      GameController::TimeJumpName(seconds))
+                << rung;
+            if (language == "EN") {
+                const Sprite icon = Sprite::Load("TexturesOnLoad/World_0_SingleIcon/" + reward.icon);
+                EXPECT_EQ(icon.Rasterize(0.25f).pixels, stopwatch.pixels) << rung;
+            }
+        }
+    }
+}
+
 TEST_F(Inventory, OtherWorldsListOnlyTimeJumpsAndNoWorldAnUnknownProp) {
     GameDataUtils.ConsumablePropsDir = {{"Profit2_1", 0}, {"Gone", 0}, {"TJ-1d", 0}};
     EXPECT_EQ(PropInventory::UsableHere().size(), 2u);
     game.GoToWorld(1);
     Game().OpenPropsView();
     game.Wait(0.5f);
-    EXPECT_EQ(game.TextOf("PropsListCell/BG/TitleTop"), "24 h time jump");
+    EXPECT_EQ(game.TextOf("PropsListCell/BG/TitleTop"), "1-day time jump");
     EXPECT_EQ(PropInventory::UsableHere().size(), 1u);
 }
 
@@ -130,7 +242,7 @@ TEST_F(Inventory, TheTwoVideoRowsCoolDownSideBySideAndTheDailyLimitHolds) {
     OpenWith({{"TJ-1h", 0}});
     WatchVideo("PropsAdsItem/BG/Button");
     Press("LateButton");
-    EXPECT_EQ(game.TextOf("PropsListCell/BG/TitleTop"), "0.5 h time jump");
+    EXPECT_EQ(game.TextOf("PropsListCell/BG/TitleTop"), "30-minute time jump");
     Press("BG/CloseBtn");
 
     GameDataUtils.propsAdsCD = GameDataUtils.CurrentAdsBuyTimeJumpCD = 10;
@@ -193,6 +305,9 @@ TEST_F(Inventory, ADayJumpsPopupPaysOnlyWhenUsedAndCallsBackOnce) {
         const BigInteger money = GameDataUtils.m_CurrentMoney;
         Game().GetTimeDefinePropsReward("TJ-2d", 2, {&Game(), [&closed] { ++closed; }});
         game.Wait(0.5f);
+        const BigInteger worth = MapRoot::CaculateBoosterReward(2 * 86400);
+        EXPECT_EQ(game.TextOf("RewardText_2"), "($" + GameDataUtils.GetTillholdMoneyMode(worth, false, true) + ")")
+            << "what it pays, as the other time jumps say";
         Press(button);
         EXPECT_EQ(WasPaid(money, 2 * 86400), std::string_view(button) == "UseButton") << button;
     }

@@ -90,7 +90,7 @@ TEST_F(PrizeWheel, ATimeJumpIsUsedNowOrKept) {
 
 TEST_F(PrizeWheel, NamesATimeJumpWithItsNumberWhereTheLanguagePutsIt) {
     for (const auto& [language, name] :
-         {std::pair{"EN", "2 h time jump"}, {"JA", "2時間ジャンプ"}, {"ZH-CN", "2小时跳跃"}}) {
+         {std::pair{"EN", "2-hour time jump"}, {"JA", "2時間タイムジャンプ"}, {"ZH-CN", "2小时时间跳跃"}}) {
         Game().SetLanguage(language);
         Game().OpenTurntableRewardPanel(TurntableData{"Money", 1, 2, 1});
         game.Wait(0.5f);

@@ -1,5 +1,6 @@
 #include "engine/audio/Audio.h"
 #include "engine/core/Device.h"
+#include "engine/ui/Image.h"
 #include "game/controller/GameController.h"
 #include "platform/sdk/SDKSupervisorDemo.h"
 #include "support/RewardGame.h"
@@ -98,7 +99,13 @@ TEST_F(TreasureHunt, DiamondsBuyFourDigsOnceAndThenTheHuntIsLost) {
     game.Wait(1.5f);
     EXPECT_FALSE(game.Visible("GreenPoint_1")) << "there is no seventh dig";
     EXPECT_FALSE(game.Visible("UniverseWindow/BackGroup/CloseButton"));
+    EXPECT_EQ(game.TextOf("PayDiamondButton"), "+4 digs | 25");
+    const Sprite spade = game.Require("Banner/Spade")->Get<Image>()->GetSprite();
     Press("PayDiamondButton");
+    EXPECT_EQ(game.TextOf("UI_ExpandDiamondPanel/BackGroup/TitleText"), "+4 digs");
+    EXPECT_EQ(game.TextOf("UI_ExpandDiamondPanel/BackGroup/TipsText"), "Get 4 more digs for 25 diamonds?");
+    EXPECT_EQ(game.Require("UI_ExpandDiamondPanel/BackGroup/Icon")->Get<Image>()->GetSprite(), spade)
+        << "the digs, and not a chest";
     Press("EnoughtPanel/ContinueButton");
     EXPECT_EQ(GameDataUtils.m_CurrentDiamondNum, diamonds - 25);
 

@@ -85,7 +85,7 @@ TEST_F(InvitesTest, EveryRungGrantsItsRewardOnce) {
     EXPECT_EQ(GameDataUtils.PermanentPropsList[0].CurrentNumb, 0);
 
     PressRung(9);
-    EXPECT_EQ(game.TextOf("UI_GetRewardPanel/BackGroup/RewardText_1"), "24 h time jump");
+    EXPECT_EQ(game.TextOf("UI_GetRewardPanel/BackGroup/RewardText_1"), "1-day time jump");
     const BigInteger day = MapRoot::CaculateBoosterReward(86400);
     const BigInteger money = GameDataUtils.m_CurrentMoney;
     game.Tap("UseButton");

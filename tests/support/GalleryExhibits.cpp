@@ -170,7 +170,10 @@ void ShowTightestTip(HeadlessGame& game) {
 
 Step InviteReward(int rung) {
     return Do([=] {
-        Game().OpenGetRewardPanel(Sprite::Load("Sprite/Icons/gift"), GameDataUtils.rewardItemInfoDict.at(rung), {});
+        // With the rung's own picture, as the invite panel hands it over.
+        const RewardItemInfo& reward = GameDataUtils.rewardItemInfoDict.at(rung);
+        Game().OpenGetRewardPanel(GameController::LoadAtlasWorldSprite(TexturePackPath::SingleIcon, reward.icon, 1),
+                                  reward, {});
     });
 }
 
@@ -241,9 +244,9 @@ std::vector<Exhibit> MakeExhibits() {
         {"UI_ExpandDiamondPanel", "short", kAll, Call(&G::OpenNoEnoughtDiamondPanel, kNothing, kNothing)},
         {"UI_ExpandDiamondPanel", "rebirth", kAll, Spend("Fame_0", "100", "888.888 T")},
         {"UI_ExpandDiamondPanel", "booster", kMain, Spend("Fame_1", "100", "888.888 T")},
-        {"UI_ExpandDiamondPanel", "offline", kAll, Spend("Offline", "888.888 T")},
+        {"UI_ExpandDiamondPanel", "offline", kAll, Spend("Offline", "888.888 T", "10")},
         {"UI_ExpandDiamondPanel", "chest", kMain, Spend("Chest")},
-        {"UI_ExpandDiamondPanel", "hunt", kMain, Spend("TreasureHunt")},
+        {"UI_ExpandDiamondPanel", "hunt", kMain, Spend("TreasureHunt", "4", "25")},
         {"UI_ExpandDiamondPanel", "money", kAll, Call(&G::OpenOpenGetMoneyNumPanel, kNothing, Fortune())},
 
         // Boosters, chests and mini-games

@@ -93,9 +93,18 @@ bool Claim(const MissionScoreReward& reward) {
     return true;
 }
 
-Sprite Icon(const MissionScoreReward& reward) { return Sprite::Load(LookOf(reward).icon); }
+Sprite Icon(const MissionScoreReward& reward) {
+    const PropsConfigs* jump =
+        reward.RewardType == kTimeJump ? GameDataUtils.PropsConfigsDir.Find(reward.RewardPara) : nullptr;
+    if (jump) return Game().LoadTimeJumpSprite(static_cast<int64_t>(jump->BuffPower));
+    if (reward.RewardType == kMultiple) return Game().LoadMultipleSprite(MultiplierPoints(reward));
+    return Sprite::Load(LookOf(reward).icon);
+}
 
 std::string Name(const MissionScoreReward& reward) {
+    const PropsConfigs* jump =
+        reward.RewardType == kTimeJump ? GameDataUtils.PropsConfigsDir.Find(reward.RewardPara) : nullptr;
+    if (jump) return GameController::TimeJumpName(static_cast<int64_t>(jump->BuffPower));
     return Strings::Format(GameDataUtils.GetUnitLanguageStr(LookOf(reward).nameKey), CountText(reward));
 }
 

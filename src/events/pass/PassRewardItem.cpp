@@ -14,7 +14,7 @@ namespace {
 
 Sprite IconOf(const BattlePass::Reward& reward) {
     for (const AllItemInfo& item : GameDataUtils.AllItemInfoList) {
-        if (item.ItemID == reward.itemID) return Sprite::Load("Sprite/Activity/" + item.ItemIcon);
+        if (item.ItemID == reward.itemID) return Game().LoadItemSprite(item, reward.count);
     }
     return {};
 }

@@ -16,21 +16,35 @@ constexpr char kTimeJump[] = "TimeJump";
 
 bool PropOrAssetExist(const std::string& id) { return GameDataUtils.PropsConfigsDir.Find(id) != nullptr; }
 
-std::string JumpLength(const std::string& propID) {
-    constexpr double kHour = 3600;
-    constexpr double kDay = 24 * kHour;
+/// How long a time jump lasts, or nothing for an id that the table lacks.
+std::optional<double> JumpSeconds(const std::string& propID) {
     const PropsConfigs* prop = GameDataUtils.PropsConfigsDir.Find(propID);
     if (!prop) {
         Log::Error("配置表有问题： {}", propID);
-        return {};
+        return std::nullopt;
     }
-    const double seconds = prop->BuffPower;
-    return seconds >= kDay ? Strings::FromDouble(seconds / kDay) + "D" : Strings::FromDouble(seconds / kHour) + "H";
+    return prop->BuffPower;
+}
+
+/// "2D" or "8H", for a slot too small for the name.
+std::string JumpLength(const std::string& propID) {
+    constexpr double kHour = 3600;
+    constexpr double kDay = 24 * kHour;
+    const std::optional<double> seconds = JumpSeconds(propID);
+    if (!seconds) return {};
+    return *seconds >= kDay ? Strings::FromDouble(*seconds / kDay) + "D" : Strings::FromDouble(*seconds / kHour) + "H";
 }
 
 }  // namespace
 
 Sprite RankRewards::Icon(const SingleRankReward& reward) {
+    if (reward.RewardType == kTimeJump) {
+        const std::optional<double> seconds = JumpSeconds(reward.RewardPara);
+        if (seconds) return Game().LoadTimeJumpSprite(static_cast<int64_t>(*seconds));
+    }
+    if (reward.RewardType == kMultiplier) {
+        return Game().LoadMultipleSprite(Strings::ParseInt(reward.RewardPara).value_or(0));
+    }
     constexpr std::pair<const char*, const char*> kIcons[] = {
         {kChest, "Sprite/Activity/activity_icon_deluxechest"},
         {kCrystal, "Sprite/Activity/activity_icon_crystal"},
@@ -55,7 +69,10 @@ std::string RankRewards::LongText(const SingleRankReward& reward) {
     if (kind == kChest) return text("DELUXE CHEST");
     if (kind == kCrystal) return Strings::Format(text("event_taskRewardPanel_crystal"), reward.RewardNum);
     if (kind == kMultiplier) return Strings::Format(text("MULTIPLIER"), reward.RewardPara);
-    if (kind == kTimeJump) return Strings::Trim(JumpLength(reward.RewardPara) + " " + text("event_timeJump"));
+    if (kind == kTimeJump) {
+        const std::optional<double> seconds = JumpSeconds(reward.RewardPara);
+        return seconds ? GameController::TimeJumpName(static_cast<int64_t>(*seconds)) : text("event_timeJump");
+    }
     return {};
 }
 

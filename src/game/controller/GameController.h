@@ -31,6 +31,7 @@ class PoolManager;
 class ProductBuffIconItem;
 class ProductionOperation;
 class Text;
+struct AllItemInfo;
 struct BoosterDataInfo;
 struct CEventObj;
 struct ChestRewaradItem;
@@ -257,7 +258,7 @@ public:
     void GetMultipleAndJumpTime(int multiple, const std::string& timeJumpID, int rewardNum);
     void DoubleJumpTime(const std::string& timeJumpID, int rewardNum, const std::string& timeJumpID2, int rewardNum2);
     /// Only shows.
-    void GiftBagType(int openType, const BigInteger& reward, Callback<> callback, int boosterID = -1);
+    void GiftBagType(int openType, const BigInteger& reward, Callback<> callback);
     /// Grants a row of the diamond shop. The second also reports it and updates the banners.
     void purchaseItem(int id);
     void BuyShopItem(int ShopDiamondItemIndex, bool eventActive);
@@ -366,7 +367,6 @@ public:
     /// Lines 0 to 9; 10 is all lines, 11 fame and 12 the fame discount.
     static Sprite LoadProductionIcon(int id);
     static Sprite LoadTopBtnActiveSp(bool active);
-    static Sprite LoadMultipleSprite(const std::string& multiplier);
     /// Type 0 is a promotion's picture, type 1 an event world's.
     static Sprite LoadEventSprite(const std::string& spriteName, int type);
     Sprite LoadTurntableRealIcon(const std::string& reward) const;
@@ -377,6 +377,12 @@ public:
     Sprite LoadPropBGSprite(const std::string& key) const;
     Sprite LoadPropFrameSprite(const std::string& key) const;
     Sprite LoadBoosterCellSpDic(int booster) const;
+    /// The one picture of a time jump, or of a multiplier, on every screen: that of the booster shop's row for the
+    /// largest one that it reaches, or of the smallest row below them all (the stopwatch of the shorter jumps).
+    Sprite LoadTimeJumpSprite(int64_t seconds) const;
+    Sprite LoadMultipleSprite(int multiple) const;
+    /// The picture of `count` of an item of AllItem.json, with those of the time jumps and multipliers above.
+    Sprite LoadItemSprite(const AllItemInfo& item, int count) const;
 
     static TowerSpriteType LoadTowerSpriteTypeSp(int tower);
     static Sprite GetBuildingSprite(int tower);
@@ -414,8 +420,9 @@ public:
     /// What a piece of equipment does, and what a prop does.
     static std::string SetAssetIntroduceStr(const ChestRewaradItem& item);
     static std::string SetPropIntroduceStr(const ChestRewaradItem& item);
-    /// "2 h time jump", with the hours where the language puts them.
-    static std::string HourTimeJumpText(const std::string& hours);
+    /// The one name of a time jump of that length on every screen: "30-minute time jump", "2-hour time jump",
+    /// "7-day time jump", in the largest whole unit and the number's own grammatical form.
+    static std::string TimeJumpName(int64_t seconds);
     /// The caption of a video button while there is no video.
     static std::string GetAdsButtonText();
     /// Counts a label up to an amount.
@@ -565,13 +572,14 @@ public:
     Ref<class UIReSetHelpPanel> ReSetHplePanel;
     void OpenReSetAnimPanel(Callback<> AnimCallBack, bool isReset);
     Ref<class UIReSetAnimPanel> ReSetAnimPanel;
-    /// `openType` is a RewardKind. With a `boosterID` from 0 up, the pop-up shows that booster's picture.
+    /// `openType` is a RewardKind. A time jump's money that says the jump's length shows that jump's picture.
     void OpenGetTimeJumpAndMorePrestigePanel(int openType, const BigInteger& reward, Callback<> callback = {},
-                                             int boosterID = -1);
+                                             int64_t jumpSeconds = 0);
     Ref<class UIGetTimeJumpAndMorePrestigePanel> GetTimeJumpAndMorePrestigePane;
     void OpenNoEnoughtDiamondPanel(Callback<> backCallBack = {}, Callback<> goShopCallBack = {});
     /// Asks before diamonds are spent; `callback` spends them. `Type` is "Fame_0" or "Fame_1" (with the price and the
-    /// fame as texts), "Offline" (with the money, without its sign), "Chest" or "TreasureHunt".
+    /// fame as texts), "Offline" (with the money, without its sign, and the price), "Chest", or "TreasureHunt" (with
+    /// the digs and the price).
     void OpenEnoughtDiamondPanel(const std::string& Type, Callback<> callback, Callback<> cancelcallback = {},
                                  const std::string& num_0 = {}, const std::string& num_1 = {});
     void OpenOpenGetMoneyNumPanel(Callback<> callback, const BigInteger& TipsText);

@@ -28,9 +28,9 @@ void GameController::OpenReSetAnimPanel(Callback<> AnimCallBack, bool isReset) {
 }
 
 void GameController::OpenGetTimeJumpAndMorePrestigePanel(int openType, const BigInteger& reward, Callback<> callback,
-                                                         int boosterID) {
+                                                         int64_t jumpSeconds) {
     if (Open(GetTimeJumpAndMorePrestigePane, WorldPanel("UI_GetTimeJumpAndMorePrestigePanel"), kCovers)) {
-        GetTimeJumpAndMorePrestigePane->OpenUpdatePanelInfo(openType, reward, std::move(callback), boosterID);
+        GetTimeJumpAndMorePrestigePane->OpenUpdatePanelInfo(openType, reward, std::move(callback), jumpSeconds);
     }
 }
 

@@ -87,8 +87,8 @@ void GameController::DoubleJumpTime(const std::string& timeJumpID, int rewardNum
                              {this, [showSecond] { Scheduler().Schedule(showSecond, kReopenSeconds); }});
 }
 
-void GameController::GiftBagType(int openType, const BigInteger& reward, Callback<> callback, int boosterID) {
-    OpenGetTimeJumpAndMorePrestigePanel(openType, reward, std::move(callback), boosterID);
+void GameController::GiftBagType(int openType, const BigInteger& reward, Callback<> callback) {
+    OpenGetTimeJumpAndMorePrestigePanel(openType, reward, std::move(callback));
 }
 
 void GameController::purchaseItem(int id) {

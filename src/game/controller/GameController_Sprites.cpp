@@ -1,9 +1,11 @@
 #include "engine/core/Log.h"
+#include "engine/core/Seconds.h"
 #include "engine/scene/Properties.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "framework/assets/KXTextureManage.h"
 #include "game/controller/GameControllerParts.h"
+#include "rewards/boosters/BoosterKind.h"
 #include "state/GameDataUtils.h"
 
 using enum TexturePackPath;
@@ -17,6 +19,21 @@ constexpr int kFirstMultipleBooster = 5;
 constexpr int kRebirthBooster = 9;
 
 int WorldTypeIndex() { return static_cast<int>(GameDataUtils.worldType); }
+
+/// The booster shop's row of that kind whose picture a reward of that size has: the largest row that it reaches, or
+/// the smallest row for a reward below them all.
+int ShopRowPictured(std::string_view kind, int64_t size) {
+    const std::vector<BoosterDataInfo>& offers = GameDataUtils.BoosterItemDataList;
+    int reached = -1;
+    int smallest = -1;
+    for (int row = 0; row < std::ssize(offers); ++row) {
+        if (offers[row].RewardType != kind) continue;
+        const int rowSize = offers[row].RewardNum;
+        if (smallest < 0 || rowSize < offers[smallest].RewardNum) smallest = row;
+        if (rowSize <= size && (reached < 0 || rowSize > offers[reached].RewardNum)) reached = row;
+    }
+    return reached >= 0 ? reached : smallest;
+}
 
 /// From the main world's set. A key that the table lacks gives no sprite.
 Sprite LoadByKey(TexturePackPath pack, const std::map<std::string, std::string>& names, const std::string& key) {
@@ -172,11 +189,19 @@ Sprite GameController::LoadTopBtnActiveSp(bool active) {
     return LoadAtlasWorldSprite(SinglePack, active ? "common06" : "common05", ChangedToZero(GameDataUtils.worldType));
 }
 
-Sprite GameController::LoadMultipleSprite(const std::string& multiplier) {
-    constexpr std::array<std::string_view, 4> kMultipliers{"3", "12", "27", "60"};
-    const auto found = std::ranges::find(kMultipliers, multiplier);
-    if (found == kMultipliers.end()) return {};
-    return LoadAtlasWorldSprite(SingleIcon, "gain" + std::to_string(found - kMultipliers.begin()), WorldTypeIndex());
+Sprite GameController::LoadTimeJumpSprite(int64_t seconds) const {
+    return LoadBoosterCellSpDic(ShopRowPictured(BoosterKind::kTimeJump, seconds / kSecondsPerDay));
+}
+
+Sprite GameController::LoadMultipleSprite(int multiple) const {
+    return LoadBoosterCellSpDic(ShopRowPictured(BoosterKind::kMultiplier, multiple));
+}
+
+Sprite GameController::LoadItemSprite(const AllItemInfo& item, int count) const {
+    const PropsConfigs* jump = GameDataUtils.PropsConfigsDir.Find(item.ItemID);
+    if (jump && jump->BuffType == "timeJump") return LoadTimeJumpSprite(static_cast<int64_t>(jump->BuffPower));
+    if (item.ItemID.starts_with("Multiplier")) return LoadMultipleSprite(count);
+    return LoadEventSprite(item.ItemIcon, 1);
 }
 
 Sprite GameController::LoadEventSprite(const std::string& spriteName, int type) {

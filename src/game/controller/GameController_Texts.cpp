@@ -1,5 +1,6 @@
 #include "engine/animation/Tween.h"
 #include "engine/core/Clock.h"
+#include "engine/core/Seconds.h"
 #include "engine/core/Strings.h"
 #include "engine/ui/Text.h"
 #include "game/controller/GameController.h"
@@ -27,6 +28,15 @@ ShortAmount SplitUnit(const BigInteger& money) {
     const size_t unitStart = std::min(text.find_first_not_of("-0123456789.,"), text.size());
     const std::string number = Strings::Replace(text.substr(0, unitStart), ",", "");
     return {Strings::ParseFloat(number).value_or(0), text.substr(unitStart)};
+}
+
+/// Which of a counted text's rows fits the number: "_One", "_Few" (Russian's 2 to 4), or none for the rest.
+std::string PluralSuffix(int64_t count) {
+    if (GameDataUtils.CurrentLanguage != "RU") return count == 1 ? "_One" : "";
+    const int64_t ones = count % 10;
+    const int64_t tens = count % 100;
+    if (ones == 1 && tens != 11) return "_One";
+    return ones >= 2 && ones <= 4 && (tens < 12 || tens > 14) ? "_Few" : "";
 }
 
 std::string PropsText(std::string_view key, const std::string& argument) {
@@ -91,8 +101,12 @@ std::string GameController::SetPropIntroduceStr(const ChestRewaradItem& item) {
     return PropEffectText(item) + "  " + PropsText("Lasts seconds", Strings::FromFloat(item.BuffDuration));
 }
 
-std::string GameController::HourTimeJumpText(const std::string& hours) {
-    return Strings::Format(GameDataUtils.GetUnitLanguageStr("HourTimeJump"), hours);
+std::string GameController::TimeJumpName(int64_t seconds) {
+    const auto [key, count] = seconds % kSecondsPerDay == 0 ? std::pair{"BuyTimeJump_0", seconds / kSecondsPerDay}
+                              : seconds % kSecondsPerHour == 0
+                                  ? std::pair{"HourTimeJump", seconds / kSecondsPerHour}
+                                  : std::pair{"BuyTimeJump_MIN", seconds / kSecondsPerMinute};
+    return Strings::Format(GameDataUtils.GetUnitLanguageStr(key + PluralSuffix(count)), std::to_string(count));
 }
 
 std::string GameController::GetAdsButtonText() {

@@ -126,7 +126,7 @@ void UIOfflinePanel::OnceGemBtnEvent() {
     if (!GameController::EnoughDiamond(kDiamondCost)) return Game().OpenNoEnoughtDiamondPanel();
     Game().OpenEnoughtDiamondPanel(
         "Offline", {this, &UIOfflinePanel::OnDiamondsConfirmed}, [] { Report("offline_diamondWin_cancel"); },
-        GameDataUtils.GetTillholdMoneyMode(m_Amount * kDiamondFactor, false, true));
+        GameDataUtils.GetTillholdMoneyMode(m_Amount * kDiamondFactor, false, true), std::to_string(kDiamondCost));
 }
 
 void UIOfflinePanel::OnDiamondsConfirmed() {

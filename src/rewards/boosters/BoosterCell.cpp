@@ -35,8 +35,8 @@ std::string Wording(std::string_view key, int number) {
 }  // namespace
 
 std::string BoosterCell::NameOf(const BoosterDataInfo& offer) {
-    if (offer.RewardType == kVideoTimeJump) return Wording("BuyTimeJump_MIN", offer.RewardNum);
-    if (offer.RewardType == kTimeJump) return Wording("BuyTimeJump_0", offer.RewardNum);
+    if (offer.RewardType == kVideoTimeJump) return GameController::TimeJumpName(offer.RewardNum * kSecondsPerMinute);
+    if (offer.RewardType == kTimeJump) return GameController::TimeJumpName(offer.RewardNum * kSecondsPerDay);
     if (offer.RewardType == kQuickRebirth) return GameDataUtils.GetUnitLanguageStr("QuickReBirth");
     return GameDataUtils.GetUnitLanguageStr("Rate_x" + std::to_string(offer.RewardNum));
 }

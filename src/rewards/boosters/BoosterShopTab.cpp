@@ -1,6 +1,7 @@
 #include "rewards/boosters/BoosterShopTab.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Seconds.h"
 #include "engine/core/Strings.h"
 #include "engine/scene/Prefab.h"
 #include "engine/ui/ScrollRect.h"
@@ -109,13 +110,14 @@ void BoosterShopTab::ConfirmBuy() {
     GameController::SubDiamond(dataInfo.DiamondCost);
     if (dataInfo.RewardType == BoosterKind::kTimeJump) {
         GameController::ADDMoney(boosterMoneyReward);
-        Game().OpenGetTimeJumpAndMorePrestigePanel(kMoneyReward, boosterMoneyReward, {}, dataInfo.Id);
+        Game().OpenGetTimeJumpAndMorePrestigePanel(kMoneyReward, boosterMoneyReward, {},
+                                                   int64_t{dataInfo.RewardNum} * kSecondsPerDay);
         ReportPurchase(fmt::format("timeJupe_{}day", dataInfo.RewardNum));
     } else if (dataInfo.RewardType == BoosterKind::kMultiplier) {
         PermanentMultiplier::Grant(dataInfo.RewardNum);
         Log::Info("收益倍数: {}", GameDataUtils.m_BoosterSaveData.AllBoosterMultiplyNum);
         ReportPurchase(fmt::format("profit_{}x", dataInfo.RewardNum));
-        Game().OpenGetTimeJumpAndMorePrestigePanel(kMultipleReward, dataInfo.RewardNum, {}, dataInfo.Id);
+        Game().OpenGetTimeJumpAndMorePrestigePanel(kMultipleReward, dataInfo.RewardNum);
     }
     // A new multiplier also changes what the time jumps are worth.
     m_Node->GetInParent<UIBoosterPanel>()->InitBoosterContent();

@@ -1,5 +1,6 @@
 #include "engine/animation/Animation.h"
 #include "engine/animation/ParticleSystem.h"
+#include "engine/core/Strings.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -28,6 +29,11 @@ constexpr float kSecondsBetweenVideoChecks = 0.5f;
 
 constexpr int kExtraDigs = 4;
 constexpr int kExtraDigsPrice = 25;
+
+/// "+4 digs", with the digs that the offer really gives.
+std::string ExtraDigsText(std::string_view key) {
+    return Strings::Format(GameDataUtils.GetUnitLanguageStr(key), kExtraDigs);
+}
 constexpr int kAdPlace = 0;
 
 struct Face {
@@ -52,6 +58,7 @@ void ReportFirstResult(bool won) {
 void UITreasureHuntPanel::SetUpUniverseWindow() {
     startIconSprite = Find<Image>(kPicture)->GetSprite();
     Find(kDiamondButton)->Find<Text>("DiamondText")->SetText(std::to_string(kExtraDigsPrice));
+    Find(kDiamondButton)->Find<Text>("PayDiamondText")->SetText(ExtraDigsText("GetExtraMoveCount"));
     OnClick(kDiamondButton, &UITreasureHuntPanel::PayDiamondGetExtraMoveCount);
     OnClick(kVideoButton, &UITreasureHuntPanel::WatchADSGetExtraMoveCount);
     OnClick("UniverseWindow/BackGroup/GetChestPanel/GetChestButton", &UITreasureHuntPanel::GetChestOnClick);
@@ -116,8 +123,7 @@ void UITreasureHuntPanel::LoopCheckTreasureAds() {
     const Ref<Button> button = Find<Button>(kVideoButton);
     GameController::CloseOpenButton(hasVideo, button);
     button->Find<Text>("WatchADSText")
-        ->SetText(hasVideo ? GameDataUtils.GetUnitLanguageStr("WatchADSGetExtraMoveCount")
-                           : GameController::GetAdsButtonText());
+        ->SetText(hasVideo ? ExtraDigsText("WatchADSGetExtraMoveCount") : GameController::GetAdsButtonText());
     if (hasVideo) Scheduler().UnSchedule(kVideoTimer);
 }
 
@@ -132,7 +138,8 @@ void UITreasureHuntPanel::PayDiamondGetExtraMoveCount() {
         m_DigsBought = true;
         AddExtraDigs();
     };
-    Game().OpenEnoughtDiamondPanel("TreasureHunt", {this, pay});
+    Game().OpenEnoughtDiamondPanel("TreasureHunt", {this, pay}, {}, std::to_string(kExtraDigs),
+                                   std::to_string(kExtraDigsPrice));
 }
 
 void UITreasureHuntPanel::WatchADSGetExtraMoveCount() {

@@ -16,7 +16,7 @@ void Apply(const PropsConfigs& prop) {
     if (PropInventory::IsTimeJump(prop)) {
         const BigInteger money = PropInventory::ValueOf(prop);
         if (money.IsZero()) Log::Error(" rewardNum ==0");
-        PropInventory::PayTimeJump(money);
+        PropInventory::PayTimeJump(money, static_cast<int64_t>(prop.BuffPower));
     } else if (prop.BuffType == "ProfitBoost") {
         AddBuff("PropsProfit", prop);
     } else if (prop.BuffType == "ReducePrice") {
@@ -60,7 +60,7 @@ void PropInventory::RemoeveRewardProp(const std::string& id) {
     Events::DisPatchEvent("UpdatePropBtnShow");
 }
 
-void PropInventory::PayTimeJump(const BigInteger& money) {
+void PropInventory::PayTimeJump(const BigInteger& money, int64_t seconds) {
     GameController::ADDMoney(money);
-    Game().OpenGetTimeJumpAndMorePrestigePanel(kMoneyReward, money);
+    Game().OpenGetTimeJumpAndMorePrestigePanel(kMoneyReward, money, {}, seconds);
 }

@@ -29,7 +29,7 @@ std::vector<ConsumableProps> UsableHere();
 void Use(const std::string& id);
 /// Takes one of a prop, if the player holds any.
 void RemoeveRewardProp(const std::string& id);
-/// Adds a time jump's money and shows it.
-void PayTimeJump(const BigInteger& money);
+/// Adds a time jump's money and shows it with the jump's picture.
+void PayTimeJump(const BigInteger& money, int64_t seconds);
 
 }  // namespace PropInventory

@@ -31,9 +31,9 @@ void SwitchIconInfo(const Node& row, Sprite icon, bool onCard) {
 }
 
 void ShowTimeJump(const Node& row, const PropsConfigs& prop) {
-    SwitchIconInfo(row, Game().LoadTurntableRealIcon("TimeJump"), false);
+    SwitchIconInfo(row, Game().LoadTimeJumpSprite(static_cast<int64_t>(prop.BuffPower)), false);
     const MoneyTextPair value = GameDataUtils.GetTillholdMoneyModeArray(PropInventory::ValueOf(prop));
-    ShowTexts(row, GameController::HourTimeJumpText(Strings::FromFloat(prop.BuffPower / kSecondsPerHour)),
+    ShowTexts(row, GameController::TimeJumpName(static_cast<int64_t>(prop.BuffPower)),
               Strings::Format(PropsText("GetMoney"), GameDataUtils.GetMoneySymbol() + value.number + value.unit),
               PropsText("RightAway"));
 }

@@ -46,7 +46,7 @@ void UITurntableRewardPanel::OpenUpdatePanelInfo(const TurntableData& data) {
         ReportPrize("ticket", data.Num);
     } else if (kind == kMoney) {
         OfferTimeJump(PropInventory::HourJumpId(data.Num), data.Num * kSecondsPerHour);
-        ShowTexts(GameController::HourTimeJumpText(amount), MoneyText());
+        ShowTexts(GameController::TimeJumpName(data.Num * kSecondsPerHour), MoneyText());
         ReportPrize("timeJump", data.Num);
     }
 }
@@ -54,13 +54,14 @@ void UITurntableRewardPanel::OpenUpdatePanelInfo(const TurntableData& data) {
 void UITurntableRewardPanel::OpenUpdatePanelInfoForAdsTimeJump(int MinTimeNum) {
     ShowFace(kMoney);
     OfferTimeJump(PropInventory::kVideoJumpId, MinTimeNum * kSecondsPerMinute);
-    ShowTexts(Strings::Format(GameDataUtils.GetUnitLanguageStr("BuyTimeJump_MIN"), MinTimeNum), MoneyText());
+    ShowTexts(GameController::TimeJumpName(MinTimeNum * kSecondsPerMinute), MoneyText());
 }
 
 void UITurntableRewardPanel::OpenUpdateDayJumpTime(int day, Callback<> callback, const std::string& timeID) {
     ShowFace(kMoney);
     OfferTimeJump(timeID, day * kSecondsPerDay);
-    ShowTexts(GameDataUtils.GetUnitLanguageStr(timeID), " ");
+    Find<Image>("BackGroup/RewardIcon")->SetSprite(Game().LoadTimeJumpSprite(day * kSecondsPerDay));
+    ShowTexts(GameController::TimeJumpName(day * kSecondsPerDay), MoneyText());
     closeCallback = std::move(callback);
 }
 
@@ -78,6 +79,7 @@ void UITurntableRewardPanel::ShowTexts(std::string_view amount, std::string_view
 
 void UITurntableRewardPanel::OfferTimeJump(std::string propId, int seconds) {
     m_PropId = std::move(propId);
+    m_Seconds = seconds;
     moneyRewardNum = MapRoot::CaculateBoosterReward(seconds);
 }
 
@@ -88,11 +90,13 @@ std::string UITurntableRewardPanel::MoneyText() const {
 
 void UITurntableRewardPanel::UsePropsNow() {
     if (!ActOnce()) return;
-    const BigInteger money = moneyRewardNum;  // the close callback may open this panel for another jump
+    // The close callback may open this panel for another jump.
+    const BigInteger money = moneyRewardNum;
+    const int seconds = m_Seconds;
     if (money.IsZero()) Log::Error("moneyRewardNum==0");
     PropInventory::RemoeveRewardProp(m_PropId);
     CloseThisNotAnimPanel();
-    PropInventory::PayTimeJump(money);
+    PropInventory::PayTimeJump(money, seconds);
     Events::DisPatchEvent(PropInventory::kChangedEvent);
 }
 

@@ -35,6 +35,7 @@ private:
 
     TurntableData _data;
     std::string m_PropId;
+    int m_Seconds = 0;
     BigInteger moneyRewardNum;
     Callback<> closeCallback;
 };

@@ -61,7 +61,7 @@ void UIGetRewardPanel::ShowTimeJump() {
     const float seconds = GameDataUtils.PropsConfigsDir.at(itemInfo.Parameter).BuffPower;
     moneyRewardNum = MapRoot::CaculateBoosterReward(static_cast<int>(seconds));
     const std::string money = GameDataUtils.GetTillholdMoneyMode(moneyRewardNum, false, true);
-    ShowLines(GameController::HourTimeJumpText(Strings::FromFloat(seconds / kSecondsPerHour)),
+    ShowLines(GameController::TimeJumpName(static_cast<int64_t>(seconds)),
               "(" + GameDataUtils.GetMoneySymbol() + money + ")");
 }
 
@@ -100,7 +100,8 @@ void UIGetRewardPanel::UsePropsNow() {
     Close();
     GameController::ADDMoney(moneyRewardNum);
     if (moneyRewardNum.IsZero()) Log::Error("The time jump {} is worth nothing", itemInfo.Parameter);
-    Game().OpenGetTimeJumpAndMorePrestigePanel(kMoneyReward, moneyRewardNum);
+    const float seconds = GameDataUtils.PropsConfigsDir.at(itemInfo.Parameter).BuffPower;
+    Game().OpenGetTimeJumpAndMorePrestigePanel(kMoneyReward, moneyRewardNum, {}, static_cast<int64_t>(seconds));
 }
 
 void UIGetRewardPanel::UsePropLater() {

@@ -98,8 +98,11 @@ Sprite IconOf(const RewardDateEmail& reward) {
     const std::string& type = reward.RewardType;
     if (type == "GoldTicket") return Game().LoadTurntableRealIcon("Ticket0");
     if (type == "Diamond") return GameController::LoadAtlasSprite(TexturePackPath::SingleIcon, "main_icon01", 0);
-    if (type == "TimeJump") return GameController::LoadAtlasSprite(TexturePackPath::SingleIcon, "Mail_jumptime", 0);
-    if (type == "Multiple") return GameController::LoadMultipleSprite(reward.RewardContext);
+    if (type == "TimeJump") {
+        const PropsConfigs* jump = GameDataUtils.PropsConfigsDir.Find(reward.RewardContext);
+        return jump ? Game().LoadTimeJumpSprite(static_cast<int64_t>(jump->BuffPower)) : Sprite();
+    }
+    if (type == "Multiple") return Game().LoadMultipleSprite(Strings::ParseInt(reward.RewardContext).value_or(0));
     return IsProp(reward) ? PropIcon(reward.RewardContext) : Sprite();
 }
 

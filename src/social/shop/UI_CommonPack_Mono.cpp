@@ -135,7 +135,7 @@ void UI_CommonPack_Mono::ShowPack() const {
     for (const PackReward& reward : RewardsOf(pack)) {
         const Slot& slot = m_Slots[reward.slot];
         const std::string count = reward.Is("Diamond") ? "X" + std::to_string(reward.count) : "";
-        slot.picture->SetSprite(GameController::LoadEventSprite(reward.item.ItemIcon, 1));
+        slot.picture->SetSprite(Game().LoadItemSprite(reward.item, reward.count));
         slot.caption->SetText(GameDataUtils.GetUnitLanguageStr(reward.item.ItemName) + count);
     }
     const int* state = PurchaseState();

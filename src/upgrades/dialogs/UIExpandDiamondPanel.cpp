@@ -22,6 +22,7 @@ void UIExpandDiamondPanel::Load(Properties& properties) {
     properties.Read("IconSprite_1", IconSprite_1);
     properties.Read("IconSprite_2", IconSprite_2);
     properties.Read("IconSprite_3", IconSprite_3);
+    properties.Read("IconSprite_4", IconSprite_4);
 }
 
 void UIExpandDiamondPanel::Awake() {
@@ -39,7 +40,7 @@ void UIExpandDiamondPanel::OpenNoEnoughtPanel(Callback<> back, Callback<> goShop
     goShopCallBack = std::move(goShop);
     ShowForm(Form::TooFew);
     Find("BackGroup/NoEnoughtPanel/GoInShopButton")->SetActive(Game().IsOpenPurchase());
-    Present(IconSprite_0, "NoEnoughtDiamond_0", Say("NoEnoughtDiamond_1"));
+    Present(IconSprite_0, Say("NoEnoughtDiamond_0"), Say("NoEnoughtDiamond_1"));
 }
 
 void UIExpandDiamondPanel::OpenEnoughtPanel(const std::string& type, Callback<> confirm, Callback<> cancel,
@@ -54,14 +55,15 @@ void UIExpandDiamondPanel::OpenEnoughtPanel(const std::string& type, Callback<> 
     if (type == "Fame_0" || type == kQuickRebirth) {
         PresentFameOffer(num_0, num_1);
     } else if (type == "Offline") {
-        Present(IconSprite_3, "THEWONDEROFCRYSTALS",
-                Strings::Format(Say("Diamonds_Profit"), GameDataUtils.GetMoneySymbol() + num_0));
+        Present(IconSprite_3, Say("THEWONDEROFCRYSTALS"),
+                Strings::Format(Say("Diamonds_Profit"), num_1, GameDataUtils.GetMoneySymbol() + num_0));
     } else if (type == "Chest") {
-        Present(IconSprite_1, "OPEN DELUXE CHEST",
+        Present(IconSprite_1, Say("OPEN DELUXE CHEST"),
                 Strings::Format(Say("Spend 200 Ceystals to open DELUXU CHEST"),
                                 GameDataUtils.ChestArgumentsInfo.SpecialChestPrice));
     } else if (type == "TreasureHunt") {
-        Present(IconSprite_1, "GetExtraMoveCount", Say("Spend 25 Crystals to get 4 extra moves"));
+        Present(IconSprite_4, Strings::Format(Say("GetExtraMoveCount"), num_0),
+                Strings::Format(Say("Spend 25 Crystals to get 4 extra moves"), num_0, num_1));
     } else {
         SetText("BackGroup/TitleText", Say("EnoughtDiamond_0"));
         isYesOrNo = false;
@@ -73,9 +75,9 @@ void UIExpandDiamondPanel::OpenEnoughtPanel(const std::string& type, Callback<> 
 void UIExpandDiamondPanel::OpenGetMoneyNumPanel(Callback<> ok, const BigInteger& money) {
     OKCallBack = std::move(ok);
     ShowForm(Form::Notice);
-    SetText("BackGroup/TitleText", Say("GetReward"));
-    SetText("BackGroup/TipsText", Strings::Format(Say("YouWillGet"), GameDataUtils.GetMoneySymbol() +
-                                                                         GameDataUtils.GetTillholdMoneyMode(money)));
+    Present(
+        IconSprite_3, Say("GetReward"),
+        Strings::Format(Say("YouWillGet"), GameDataUtils.GetMoneySymbol() + GameDataUtils.GetTillholdMoneyMode(money)));
 }
 
 void UIExpandDiamondPanel::ShowForm(Form form) const {
@@ -86,20 +88,20 @@ void UIExpandDiamondPanel::ShowForm(Form form) const {
     Find("BackGroup/EnoughtPanel/OKButton")->SetActive(form == Form::Notice);
 }
 
-void UIExpandDiamondPanel::Present(const Sprite& icon, std::string_view titleKey, const std::string& tips) const {
+void UIExpandDiamondPanel::Present(const Sprite& icon, std::string_view title, const std::string& tips) const {
     Find<Image>("BackGroup/Icon")->SetSprite(icon);
-    SetText("BackGroup/TitleText", Say(titleKey));
+    SetText("BackGroup/TitleText", title);
     SetText("BackGroup/TipsText", tips);
 }
 
 void UIExpandDiamondPanel::PresentFameOffer(const std::string& price, const std::string& fame) const {
     if (GameDataUtils.m_NextPrestige <= GameController::TotalPrestige()) {
         ShowForm(Form::Notice);
-        Present(IconSprite_2, "NOT FAMOUS_0", Say("NOT FAMOUS_1"));
+        Present(IconSprite_2, Say("NOT FAMOUS_0"), Say("NOT FAMOUS_1"));
         return;
     }
     const int world = GameController::ChangedToZero(GameDataUtils.worldType);
-    Present(IconSprite_2, currentType == kQuickRebirth ? "QUICK PRESTIGE" : "TAKE FAME",
+    Present(IconSprite_2, Say(currentType == kQuickRebirth ? "QuickReBirth" : "TAKE FAME"),
             Strings::Format(Say("Fame in Modern Era_World_" + std::to_string(world)), price, fame));
 }
 

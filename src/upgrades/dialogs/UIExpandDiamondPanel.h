@@ -10,7 +10,8 @@ class BigInteger;
 
 /// The one dialog for spending diamonds. It asks for a confirmation, says that the diamonds fall short, or announces
 /// a reward. It spends nothing itself, and runs each callback at most once.
-/// Attributes: IconSprite_0 (too few diamonds), IconSprite_1 (chests), IconSprite_2 (fame), IconSprite_3 (time away).
+/// Attributes: IconSprite_0 (too few diamonds), IconSprite_1 (chests), IconSprite_2 (fame), IconSprite_3 (time away),
+/// IconSprite_4 (a treasure hunt's digs).
 class UIExpandDiamondPanel : public AnimatedView {
 public:
     void OpenNoEnoughtPanel(Callback<> back, Callback<> goShop);
@@ -26,7 +27,7 @@ private:
     enum class Form { TooFew, Question, Notice };
 
     void ShowForm(Form form) const;
-    void Present(const Sprite& icon, std::string_view titleKey, const std::string& tips) const;
+    void Present(const Sprite& icon, std::string_view title, const std::string& tips) const;
     void PresentFameOffer(const std::string& price, const std::string& fame) const;
     void CloseAndRun(Callback<>& answer);
     void Confirm();
@@ -36,6 +37,7 @@ private:
     Sprite IconSprite_1;
     Sprite IconSprite_2;
     Sprite IconSprite_3;
+    Sprite IconSprite_4;
     std::string currentType;
     Callback<> CallBack;
     Callback<> Cancelcallback;

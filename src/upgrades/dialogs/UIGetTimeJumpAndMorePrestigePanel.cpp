@@ -21,7 +21,6 @@ void UIGetTimeJumpAndMorePrestigePanel::Load(Properties& properties) {
     AnimatedView::Load(properties);
     properties.Read("TimeJumpSprite", TimeJumpSprite);
     properties.Read("MorePrestigeSprite", MorePrestigeSprite);
-    properties.Read("MultiplierSpiret", MultiplierSpiret);
 }
 
 void UIGetTimeJumpAndMorePrestigePanel::Awake() {
@@ -30,7 +29,7 @@ void UIGetTimeJumpAndMorePrestigePanel::Awake() {
 }
 
 void UIGetTimeJumpAndMorePrestigePanel::OpenUpdatePanelInfo(int openType, const BigInteger& reward, Callback<> callback,
-                                                            int boosterID) {
+                                                            int64_t jumpSeconds) {
     currentType = openType;
     closeCallback = std::move(callback);
     GameController::PlaySound("sfx_PopupOpen");
@@ -40,18 +39,18 @@ void UIGetTimeJumpAndMorePrestigePanel::OpenUpdatePanelInfo(int openType, const 
     using enum LayoutGroup::Direction;
     amount->Get<LayoutGroup>()->direction = openType == kMultipleReward ? Vertical : Horizontal;
     if (openType == kMoneyReward) {
-        Present(TimeJumpSprite, "GetTimeJumpAndMorePrestige_0");
+        Present(jumpSeconds > 0 ? Game().LoadTimeJumpSprite(jumpSeconds) : TimeJumpSprite,
+                "GetTimeJumpAndMorePrestige_0");
         amount->SetText(reward, true);
     } else if (openType == kFameReward) {
         Present(MorePrestigeSprite, "GetTimeJumpAndMorePrestige_1");
         amount->SetText(reward);
     } else {
-        Present(MultiplierSpiret, "Crazyrich");
+        Present(Game().LoadMultipleSprite(reward.ToInt()), "Crazyrich");
         amount->SetText(
             Strings::Format(GameDataUtils.GetUnitLanguageStr("MULTIPLIER"), reward),
             Strings::Format(GameDataUtils.GetUnitLanguageStr("Total Multiplier"), PermanentMultiplier::Total()));
     }
-    if (boosterID >= 0) Find<Image>("BackGroup/Icon")->SetSprite(Game().LoadBoosterCellSpDic(boosterID));
 }
 
 void UIGetTimeJumpAndMorePrestigePanel::Present(const Sprite& icon, std::string_view captionKey) const {

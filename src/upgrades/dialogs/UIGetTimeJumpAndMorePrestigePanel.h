@@ -7,11 +7,12 @@
 class BigInteger;
 
 /// Announces a reward that has been granted already: a time jump's money, fame, or a profit multiple.
-/// Attributes: the picture of each, as TimeJumpSprite, MorePrestigeSprite and MultiplierSpiret.
+/// Attributes: TimeJumpSprite, the picture of money of no stated length, and MorePrestigeSprite.
 class UIGetTimeJumpAndMorePrestigePanel : public AnimatedView {
 public:
-    /// A `boosterID` from 0 up shows that booster's picture instead. `callback` runs when the player closes the panel.
-    void OpenUpdatePanelInfo(int openType, const BigInteger& reward, Callback<> callback, int boosterID);
+    /// A time jump of `jumpSeconds` from 1 up, and a multiple, show their own picture, as every screen does. `callback`
+    /// runs when the player closes the panel.
+    void OpenUpdatePanelInfo(int openType, const BigInteger& reward, Callback<> callback, int64_t jumpSeconds);
 
     void Load(Properties& properties) override;
     void Awake() override;
@@ -22,7 +23,6 @@ private:
 
     Sprite TimeJumpSprite;
     Sprite MorePrestigeSprite;
-    Sprite MultiplierSpiret;
     int currentType = kMoneyReward;
     Callback<> closeCallback;
 };
