@@ -55,9 +55,8 @@ void GameController::SaveForAWorldChange() {
     isInUIHomeOpenOffline = false;
     m_OfflinePaid = m_OfflineOffered;
     m_OwedOnClaim.clear();
-    GameState& state = GameDataUtils;
-    state.m_CurrentDiamondNum = Truncate(static_cast<double>(int64_t{state.m_CurrentDiamondNum} + owed.diamonds));
-    state.m_CurrentGoldTicket = Truncate(static_cast<double>(int64_t{state.m_CurrentGoldTicket} + owed.tickets));
+    AddDiamond(owed.diamonds);
+    AddGoldTicket(owed.tickets);
     if (!owed.money.IsZero()) ADDMoney(owed.money);
     SaveInOffline();
 }
