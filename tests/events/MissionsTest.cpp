@@ -159,6 +159,31 @@ TEST_F(EventMissions, ASaveOnTheWelcomeBackDialogCountsItsMoneyAsEarned) {
     EXPECT_LT(StateIn(0).progress, before + owed + owed / 10);
 }
 
+// The festival's welcome-back money that waits under a panel, and what a pop-up there still owes, stay with the
+// festival at a world change: its missions count the money once, and the shared tickets arrive in the next world.
+TEST_F(EventMissions, AWorldChangeCountsTheWelcomeBackMoneyThatWaitsOnce) {
+    for (JsonData_Mission& row : GameDataUtils.JsonData_Mission_Normal_List.data) row.finishIndex = 30;
+    Resume({});
+    Stages::OpenLines(2, 10, true);
+    Game().OpenSettingPanel();
+    game.Wait(1);
+    game.Away(EventGame::kHour);
+    ASSERT_TRUE(game.WaitFor([] { return Game().GetIsInUIHomeOpenOffline(); }, 5));
+    Game().OweUntilClaimed(game.Require("UI_SettingPanel")->Get<Component>(), {.tickets = 4});
+    const BigInteger owed = Game().WhatIsStillOwed().money;
+    const BigInteger progress = StateIn(0).progress;
+    const BigInteger money = GameDataUtils.m_CurrentMoney;
+    const int tickets = GameDataUtils.m_CurrentGoldTicket;
+
+    game.GoToWorld(0);
+    EXPECT_EQ(GameDataUtils.m_CurrentGoldTicket, tickets + 4);
+    game.EnterEvent();
+    EXPECT_GE(StateIn(0).progress, progress + owed);
+    EXPECT_LT(StateIn(0).progress, progress + owed + owed / 10) << "once";
+    EXPECT_GE(GameDataUtils.m_CurrentMoney, money + owed);
+    EXPECT_LT(GameDataUtils.m_CurrentMoney, money + owed + owed / 10) << "once";
+}
+
 TEST_F(EventMissions, ThePanelTellsTheTimeLeftAndThenThatTheEventIsOver) {
     Resume({});
     game.Press("MissionButton");

@@ -72,18 +72,20 @@ TEST_F(OfflineMoney, QuittingOnTheDialogLosesNothing) {
     EXPECT_NEAR(HoursPaid(), 1, 0.01);
 }
 
-TEST_F(OfflineMoney, UnderAPanelTheDialogWaitsAndAnotherCheckPaysIt) {
+TEST_F(OfflineMoney, UnderAPanelTheDialogWaitsAndTakesInTheAbsencesAfterIt) {
     Game().OpenMilestoneViewPanel(0);
     StayAway(kHour);
     EXPECT_EQ(m_Game.Top(), "UI_MilestoneViewPanel");
-    Game().CheckOfflineGather(false);
+    Game().CheckOfflineGather(false);  // as the end of a video asks
     m_Game.RunToHome();
-    EXPECT_NEAR(HoursPaid(), 1, 0.01);
+    EXPECT_NEAR(HoursPaid(), 0, 0.01);
 
     StayAway(kHour);
     Game().CloseCurrentPanel();
     EXPECT_EQ(m_Game.Top(), "UI_OfflinePanel");
-    EXPECT_NEAR(HoursPaid(), 1, 0.01);
+    EXPECT_NEAR(HoursPaid(), 0, 0.01);
+    Game().CollectOfflineMoney();
+    EXPECT_NEAR(HoursPaid(), 2, 0.01);
 }
 
 TEST(GameController, AFlightsRewardArrivesExactlyOnce) {

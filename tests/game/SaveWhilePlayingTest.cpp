@@ -458,6 +458,64 @@ TEST(SaveWhilePlaying, AKillOnTheWelcomeBackDialogPaysItOnce) {
     EXPECT_LT(GameDataUtils.m_CurrentMoney, atTheKill + offered + offered / 10);
 }
 
+// The welcome-back money that waits for the home screen goes on waiting through a change of focus, whose save writes it
+// as given: a kill or a quit after it then pays it once, and the start after them offers only its own absence.
+TEST(SaveWhilePlaying, ALeavingSaveKeepsTheWelcomeBackMoneyWaitingAndARestartPaysItOnce) {
+    HeadlessGame game = PlayerWithAShop(true);
+    for (const bool crash : {true, false}) {
+        SCOPED_TRACE(crash ? "a kill" : "a quit");
+        while (game.Top() != "UI_MenuNavigation") Game().CloseCurrentPanelNotAnim();
+        Game().OpenSettingPanel();
+        game.Wait(1);
+        game.Away(kHour);
+        game.Wait(1);
+        ASSERT_TRUE(Game().GetIsInUIHomeOpenOffline());
+        const BigInteger owed = Game().WhatIsStillOwed().money;
+        const BigInteger before = GameDataUtils.m_CurrentMoney;
+        game.Away(1);
+        EXPECT_TRUE(Game().GetIsInUIHomeOpenOffline()) << "it waits for its dialog";
+        EXPECT_LT(GameDataUtils.m_CurrentMoney, before + owed / 10) << "and is not paid without it";
+
+        crash ? game.RestartAfterCrash(10) : game.Restart(10);
+        EXPECT_NE(game.Top(), "UI_OfflinePanel") << "ten seconds are not worth a dialog";
+        EXPECT_GE(GameDataUtils.m_CurrentMoney, before + owed);
+        EXPECT_LT(GameDataUtils.m_CurrentMoney, before + owed + owed / 10) << "once";
+    }
+}
+
+// A world change writes the welcome-back money that waits, and whatever a pop-up still owes, into the world that is
+// left, and the totals that all worlds share with them: the next world offers none of it, and the first comes back
+// with it once.
+TEST(SaveWhilePlaying, AWorldChangeLeavesWhatIsOwedWithTheWorldThatEarnedIt) {
+    HeadlessGame game = PlayerWithAShop(true);
+    Game().OpenSettingPanel();
+    game.Wait(1);
+    game.Away(kHour);
+    game.Wait(1);
+    ASSERT_TRUE(Game().GetIsInUIHomeOpenOffline());
+    Game().OweUntilClaimed(game.Require("UI_SettingPanel")->Get<Component>(), {.diamonds = 30, .tickets = 4});
+    const BigInteger owed = Game().WhatIsStillOwed().money;
+    const BigInteger money = GameDataUtils.m_CurrentMoney;
+    const BigInteger total = GameDataUtils.m_TotalMoney;
+    const BigInteger allWorlds = GameDataUtils.m_AllWorldTotalMoney;
+    const int diamonds = GameDataUtils.m_CurrentDiamondNum;
+    const int tickets = GameDataUtils.m_CurrentGoldTicket;
+
+    game.GoToWorld(1);
+    game.Wait(2);
+    EXPECT_NE(game.Top(), "UI_OfflinePanel");
+    EXPECT_FALSE(Game().GetIsInUIHomeOpenOffline());
+    EXPECT_EQ(GameDataUtils.m_CurrentDiamondNum, diamonds + 30);
+    EXPECT_EQ(GameDataUtils.m_CurrentGoldTicket, tickets + 4);
+    EXPECT_GE(GameDataUtils.m_TotalMoney, total + owed);
+    EXPECT_GE(GameDataUtils.m_AllWorldTotalMoney, allWorlds + owed);
+
+    game.GoToWorld(0);
+    EXPECT_EQ(GameDataUtils.m_CurrentDiamondNum, diamonds + 30) << "once";
+    EXPECT_GE(GameDataUtils.m_CurrentMoney, money + owed);
+    EXPECT_LT(GameDataUtils.m_CurrentMoney, money + owed + owed / 10) << "once";
+}
+
 // Back from a long absence with a guide on top, the welcome-back dialog waits for the guide's end, and the minute's
 // saves do not wait for the dialog.
 TEST(SaveWhilePlaying, TheWelcomeBackDialogOpensWhenAGuideEnds) {

@@ -5,6 +5,7 @@
 #include "mainscreen/offline/UIOfflinePanel.h"
 #include "platform/sdk/SDKSupervisorDemo.h"
 #include "state/GameDataUtils.h"
+#include "support/EventGame.h"
 #include "support/HeadlessGame.h"
 #include "support/Stages.h"
 
@@ -112,6 +113,44 @@ TEST(OfflineDialogs, AReturningPlayerSeesTheWholeAbsence) {
     game.Wait(0.5f);
     EXPECT_TRUE(game.TextOf("OutOfTime").starts_with("for 26 H 5 M 2")) << game.TextOf("OutOfTime");
     EXPECT_EQ(UIOfflinePanel::TimeAwayText(3599), "59 M 59 S");
+}
+
+// The welcome-back money that waits for the home screen takes in every later absence, and a video, which takes the
+// focus, pays none of it: one dialog offers it all, in every world.
+TEST(OfflineDialogs, AbsencesUnderAPanelAddUpInOneDialogInEveryWorld) {
+    EventGame game;
+    const int festival = GameDataUtils.m_CurrentActivityID;
+    for (const int world : {0, 1, festival}) {
+        SCOPED_TRACE(world);
+        if (world != GameDataUtils.CurrentWorld) game.GoToWorld(world);
+        game.CloseDownTo(EventGame::kHome);
+        Stages::OpenLines(3, 10, true);
+        Game().OpenSettingPanel();
+        game.Wait(1);
+        game.Away(35);
+        game.Wait(1);
+        ASSERT_TRUE(Game().GetIsInUIHomeOpenOffline());
+        const BigInteger first = Game().WhatIsStillOwed().money;
+        const BigInteger held = GameDataUtils.m_CurrentMoney;
+        Sdk().ShowVideo("offline_test", 0, {});
+        game.Wait(4);
+        game.Away(35);
+        game.Wait(1);
+        EXPECT_TRUE(Game().GetIsInUIHomeOpenOffline()) << "still waiting after the video and another absence";
+        EXPECT_LT(GameDataUtils.m_CurrentMoney - held, first / 2) << "none of it paid";
+        const BigInteger both = Game().WhatIsStillOwed().money;
+        EXPECT_GT(both, first + first / 2);
+
+        Game().CloseCurrentPanelNotAnim();
+        game.Until("UI_OfflinePanel", 2);
+        EXPECT_NE(game.TextOf("OutOfTime").find("1 M 10 S"), std::string::npos) << game.TextOf("OutOfTime");
+        game.Wait(2.5f);
+        const BigInteger before = GameDataUtils.m_CurrentMoney;
+        game.Tap("BG_offline/Close");
+        const BigInteger paid = GameDataUtils.m_CurrentMoney - before;
+        EXPECT_GE(paid, both);
+        EXPECT_LT(paid, both + first / 10) << "once";
+    }
 }
 
 }  // namespace

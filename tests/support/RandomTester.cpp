@@ -256,7 +256,8 @@ void RandomTester::Restart() {
 
     m_Game.GetEngine().Quit();
     const bool inMainWorld = GameDataUtils.CurrentWorld == 0 && DBManager::IsWorldLoaded();
-    // Leaving has paid the flights and the welcome-back money; a pop-up's reward, or a hunt's digs, are still owed.
+    // Leaving has paid the flights and the welcome-back dialog; the welcome-back money that waits for the home screen,
+    // a pop-up's reward, or a hunt's digs, are still owed.
     const std::string held = Holdings(inMainWorld, GameController::_instance ? Game().WhatIsStillOwed() : StillOwed{});
     m_Game.Restart(seconds);
     if (const std::string found = Holdings(inMainWorld); found != held) {

@@ -12,6 +12,7 @@
 #include "platform/sdk/SDKSupervisorDemo.h"
 #include "state/GameDataUtils.h"
 #include "support/HeadlessGame.h"
+#include "support/Stages.h"
 
 namespace {
 
@@ -142,6 +143,49 @@ TEST_F(Rebirth, TheShowSaysWhatEachWayGains) {
         WatchShow();
         if (*popup) Home(popup);
         ASSERT_TRUE(game.WaitFor([] { return HeadlessGame::Top() == "UI_MenuNavigation"; }, 10)) << way;
+    }
+}
+
+// The welcome-back money that waits under a rebirth's panels was earned by the building that the rebirth resets: every
+// way into a rebirth pays it there first, so that it counts in the lifetime earnings, and none of it is offered in the
+// new building.
+TEST_F(Rebirth, EveryWayPaysTheWelcomeBackMoneyThatWaitsIntoTheOldBuildingOnce) {
+    const struct {
+        const char* way;
+        bool hasVideo;
+        std::vector<const char*> taps;
+        const char* popup;
+    } ways[]{
+        {"after a video", true, {"ReadyPanel/ReSetButton", "WatchADSButton"}, "BackPanel/BackButton"},
+        {"without the video", true, {"ReadyPanel/ReSetButton", "ReSetButtonPanel/ReSetButton"}, ""},
+        {"when there is no video", false, {"ReadyPanel/ReSetButton"}, ""},
+        {"for diamonds", true, {"DontReSetButton", "ContinueButton"}, "OKButton"},
+        {"in the booster shop", true, {"boosterCell9/btnBuy", "ContinueButton"}, "OKButton"},
+    };
+    int offer = 2000;
+    for (const auto& [way, hasVideo, taps, popup] : ways) {
+        SCOPED_TRACE(way);
+        Stages::OpenLines(kLineCount, 10, true);  // which earn while the player is away
+        Offer(offer *= 2);
+        GameDataUtils.m_CurrentDiamondNum = 1000;
+        const bool inTheShop = std::string_view(taps.front()).starts_with("boosterCell");
+        inTheShop ? Tap("btnPropeller") : OpenContract();
+        game.Away(600);
+        ASSERT_TRUE(game.WaitFor([] { return Game().GetIsInUIHomeOpenOffline(); }, 5));
+        const BigInteger owed = Game().WhatIsStillOwed().money;
+        const BigInteger lifetime = GameDataUtils.m_LifetimeEarnings;
+        Sdk().SetADSState(kVideoAd, hasVideo);
+        if (inTheShop) game.Drag({540, 1500}, {540, 500}, 0.3f);
+        for (const char* button : taps) Tap(button);
+        WatchShow();
+        EXPECT_FALSE(Game().GetIsInUIHomeOpenOffline());
+        EXPECT_LT(GameDataUtils.m_CurrentMoney, owed / 2) << "not in the new building";
+        EXPECT_GE(GameDataUtils.m_LifetimeEarnings, lifetime + owed);
+        EXPECT_LT(GameDataUtils.m_LifetimeEarnings, lifetime + owed + owed / 2) << "once";
+        if (*popup) Home(popup);
+        ASSERT_TRUE(game.WaitFor([] { return HeadlessGame::Top() == "UI_MenuNavigation"; }, 10));
+        game.Wait(1);
+        EXPECT_EQ(game.Top(), "UI_MenuNavigation") << "no welcome-back dialog in the new building";
     }
 }
 

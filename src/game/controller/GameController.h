@@ -158,6 +158,10 @@ public:
     void MathfNextPrestige();
     /// The extra fame that a rebirth would bring now: only the first one of the main world does.
     static BigInteger FirstRebirthBonus();
+    /// The welcome-back money that waits for the home screen was earned by the building that a rebirth resets. Every
+    /// kind of rebirth pays it into that building before it works anything out, so that it counts towards the fame
+    /// and the new building never offers it.
+    void PayDeferredOfflineMoney();
     /// A rebirth with its animation.
     void ReSetGame();
     /// What every rebirth that resets the lines does once the fame is granted.
@@ -196,8 +200,11 @@ public:
 
     /// Gets the network time, then pays or offers what the lines earned meanwhile.
     void CheckOfflineGather(bool isShowGatherUI) override;
-    /// Pays whatever is still owed, and saves everything.
+    /// Pays what is in flight or in the welcome-back dialog, and saves everything, with what is still owed as given.
     void SaveInOffline() override;
+    /// The save of a world change, once what is still owed has been given: the welcome-back money that waits, what a
+    /// pop-up owes and what the dialog offers stay with the world that earned them, since the next world offers none.
+    void SaveForAWorldChange();
     /// While the game keeps the focus, saves as leaving does once a minute, on any screen and in any world, so that a
     /// crash loses no more. It pays nothing and closes nothing in the game that plays on: it writes the game as it will
     /// stand once what is still owed is paid (GameController_SaveWhilePlaying.cpp).
@@ -748,7 +755,6 @@ private:
     /// A purchase's goods have been given since the last save.
     bool m_PurchaseUnsaved = false;
     std::vector<std::pair<Ref<Component>, StillOwed>> m_OwedOnClaim;
-    void PayDeferredOfflineMoney();
     void PayOfferedOfflineMoney();
 
     void InitEffects();
@@ -779,7 +785,8 @@ private:
     bool isOpenScoring = true;
     bool isOpenFB = true;
 
-    /// The last offline check's result, and whether its dialog waits for the home screen.
+    /// The time away and the earnings that the welcome-back dialog will offer, all the absences since it last opened,
+    /// and whether it waits for the home screen.
     int64_t offlineDvalue = 0;
     BigInteger offlineMoney;
     bool isInUIHomeOpenOffline = false;

@@ -39,10 +39,26 @@ void GameController::OnApplicationPause(bool pauseStatus) {
 
 void GameController::SaveInOffline() {
     // The game may never come back from this save, so nothing may be left that only a later tap or frame would pay.
+    // The welcome-back money that waits for the home screen is written as given, as the minute's save writes it, and
+    // goes on waiting for its dialog in a game that comes back.
     LandFlights();
-    PayDeferredOfflineMoney();
     PayOfferedOfflineMoney();
     SaveAsItWillStand();
+}
+
+void GameController::SaveForAWorldChange() {
+    // The scene ends here with its pop-ups and the dialog that waits, and the next world has a controller of its own:
+    // what is still owed is given now, to the world that earned it, so that the state that all worlds share and keep
+    // in memory, the totals, the currencies and a festival's missions, holds it as this world's save does.
+    LandFlights();
+    const StillOwed owed = WhatIsStillOwed();
+    isInUIHomeOpenOffline = false;
+    m_OfflinePaid = m_OfflineOffered;
+    m_OwedOnClaim.clear();
+    AddDiamond(owed.diamonds);
+    AddGoldTicket(owed.tickets);
+    if (!owed.money.IsZero()) ADDMoney(owed.money);
+    SaveInOffline();
 }
 
 void GameController::SendNotification() {
@@ -59,32 +75,37 @@ void GameController::CheckNetWork() {
 void GameController::CheckOfflineGather(bool isShowGatherUI) {
     ActivityController::Instance().CorrectionTime();
     isSwitch = true;
-    PayDeferredOfflineMoney();
     if (!WebReuqestJudge(isShowGatherUI)) return;
     OpenCheckNetWorkPanel(CDType::EndEnum, {},
                           {this, [this, isShowGatherUI](int64_t now) { OnOfflineTime(now, isShowGatherUI); }});
 }
 
 void GameController::OnOfflineTime(int64_t networkTime, bool showUI) {
-    PayDeferredOfflineMoney();
-    offlineDvalue = ComparisonTimeIndex(networkTime);
-    const int64_t sharedAbsence = SharedAbsence(networkTime, offlineDvalue);
+    const int64_t away = ComparisonTimeIndex(networkTime);
+    const int64_t sharedAbsence = SharedAbsence(networkTime, away);
     SynTimeIndex(networkTime);
     // Also for no time away, so that the mark of a world change never lasts into a later absence.
-    m_MapRoot->ReduceAllBuffTime(offlineDvalue, sharedAbsence);
-    if (offlineDvalue < 1) return;
+    m_MapRoot->ReduceAllBuffTime(away, sharedAbsence);
+    if (away < 1) return;
 
     // Only the main world's scene counts its offer down, and its absence holds all the time in which none did.
-    if (GameDataUtils.IsMainWorld()) GameDataUtils.currentMainWorldGiftBagTime -= static_cast<float>(offlineDvalue);
-    offlineMoney = MapRoot::CaculateOfflineMoney(offlineDvalue);
-    if (GameDataUtils.IsEventWorld()) MissionController::instance().OfflineHandle(offlineDvalue);
+    if (GameDataUtils.IsMainWorld()) GameDataUtils.currentMainWorldGiftBagTime -= static_cast<float>(away);
+    const BigInteger earned = MapRoot::CaculateOfflineMoney(away);
+    if (GameDataUtils.IsEventWorld()) MissionController::instance().OfflineHandle(away);
 
-    const bool worthADialog = offlineDvalue >= kMinSecondsForDialog && offlineMoney > kMoneyTooSmallForDialog;
+    // An absence whose dialog still waits for the home screen takes in the ones after it, so that one dialog offers
+    // the whole time and all that it earned.
+    const bool waits = isInUIHomeOpenOffline;
+    const int64_t seconds = waits ? offlineDvalue + away : away;
+    const BigInteger money = waits ? offlineMoney + earned : earned;
+    const bool worthADialog = seconds >= kMinSecondsForDialog && money > kMoneyTooSmallForDialog;
     if (showUI && worthADialog && GetCurrentPanelName() != "UI_OfflinePanel") {
+        offlineDvalue = seconds;
+        offlineMoney = money;
         isInUIHomeOpenOffline = true;
         BackInUIHomeIsOpenOffline();
     } else {
-        ADDMoney(offlineMoney);
+        ADDMoney(earned);
     }
 }
 

@@ -46,6 +46,7 @@ BigInteger GameController::FirstRebirthBonus() {
 }
 
 void GameController::ReSetGame() {
+    PayDeferredOfflineMoney();
     MathfNextPrestige();
     ADDExtraPrestige(FirstRebirthBonus());
     ADDPrestige(GameDataUtils.m_NextPrestige);
@@ -71,6 +72,7 @@ bool GameController::IsGuideDueAfterRebirth() {
 }
 
 void GameController::GetMorePrestige() {
+    PayDeferredOfflineMoney();
     MathfNextPrestige();
     ADDExtraPrestige(FirstRebirthBonus());
     TipsInExtraPrestige = (GameDataUtils.m_NextPrestige + GameDataUtils.m_ExtraPrestige) * kVideoBonusPerMille / 1000;
@@ -95,6 +97,7 @@ void GameController::ReSetData() {
 }
 
 void GameController::DontReSetRise() {
+    PayDeferredOfflineMoney();
     MathfNextPrestige();
     MapRoot::ResetVipSkillData();
     nowDontRisePrestige = NextProfitsBigint;

@@ -17,7 +17,7 @@ void TillholdSceneManager::ChangeToWorld(int world) {
     Log::Info("加载场景索引:{}", world);
     GameDataUtils.hasChangeScenes = true;
     currentScreenIndex = world;
-    Game().SaveInOffline();
+    Game().SaveForAWorldChange();
     if (GameDataUtils.IsEventWorld()) MissionController::Destroy();
 
     GameDataUtils.CurrentWorld = world;

@@ -79,6 +79,7 @@ void UIReSetPanel::WatchVideo() {
 void UIReSetPanel::OnVideoWatched() {
     if (!ActOnce()) return;
     GameController::GAEventNoKey("reset_20more_ads");
+    Game().PayDeferredOfflineMoney();  // before the buildings that its earnings reach are unlocked
     const bool newTower = GameController::UnLockTower();
     const bool isGuideDue = GameController::IsGuideDueAfterRebirth();
     Game().m_MapRoot->ResetType = "Normal";

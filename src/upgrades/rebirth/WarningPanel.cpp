@@ -138,6 +138,7 @@ void WarningPanel::OpenReSetPanel() {
 }
 
 void WarningPanel::ReSetData() {
+    Game().PayDeferredOfflineMoney();
     Game().MathfNextPrestige();
     GameController::ADDExtraPrestige(GameController::FirstRebirthBonus());
     GameController::ADDPrestige(GameDataUtils.m_NextPrestige);
