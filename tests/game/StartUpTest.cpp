@@ -156,8 +156,9 @@ TEST(Worlds, ChangingBackAndForthLeavesNothingBehind) {
             game.Wait(60);
         }
     };
-    // The first rounds fill the caches of sprites, texts and tables.
-    for (int round = 0; round < 3; ++round) roundTrip();
+    // The first rounds fill the caches of sprites, texts and tables, and what the local server's connections keep,
+    // which stops growing after some six.
+    for (int round = 0; round < 6; ++round) roundTrip();
     const size_t before = HeapInUse();
     constexpr int kRounds = 8;
     for (int round = 0; round < kRounds; ++round) roundTrip();
