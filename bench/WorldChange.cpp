@@ -16,10 +16,12 @@ namespace {
 
 constexpr int kRoundTrips = 5;
 
-/// The longest frame of each part of one world change.
+/// The longest frame of each part of one world change, and the last one.
 struct Change {
     Elapsed behindTheDoor;
     Elapsed whileItMoves;
+    /// The frame in which the time check closes, the new world's game starts and its home screen takes taps.
+    Elapsed arrives;
     int changesOfScene = 0;
 };
 
@@ -33,7 +35,7 @@ bool IsAtHomeAgain(const Ref<GameController>& left) {
 /// A frame in which the scene changes is behind the closed door or the curtain: the screen before it showed nothing
 /// else, so it is the time that they stand still. Any other frame in which a leaf of the door is somewhere else than
 /// in the frame before, or appears or goes, is one in which the door moves. The journey's own frames and the first one
-/// at home are in neither.
+/// at home are in neither; that first one, in which the new world arrives, is counted on its own.
 Change ChangeWorld(WindowedGame& game, int world) {
     Change change;
     const Ref<GameController> left = GameController::_instance;
@@ -47,6 +49,7 @@ Change ChangeWorld(WindowedGame& game, int world) {
         if (frame == 60 * HeadlessEngine::kFramesPerSecond) throw std::runtime_error("the world did not change");
         const std::string scene = Scenes::ActiveName();
         const Elapsed took = Time([&] { game.RunAndDrawFrame(); });
+        change.arrives = took;
         const std::optional<Vec2> now = doorAt();
         if (Scenes::ActiveName() != scene) {
             ++change.changesOfScene;
@@ -66,12 +69,14 @@ void WorldChange(benchmark::State& state) {
     game.SettleAtHome();
     std::vector<Elapsed> behind;
     std::vector<Elapsed> moving;
+    std::vector<Elapsed> arriving;
     int changesOfScene = 0;
     Sample(state, [&] {
         for (const int world : {1, 0}) {
             const Change change = ChangeWorld(game, world);
             behind.push_back(change.behindTheDoor);
             moving.push_back(change.whileItMoves);
+            arriving.push_back(change.arrives);
             changesOfScene += change.changesOfScene;
             game.SettleAtHome();
         }
@@ -82,6 +87,7 @@ void WorldChange(benchmark::State& state) {
     Report::Add("a world change, the longest frame behind the closed door or the curtain", Longest(behind), 100,
                 fmt::format("{}; {} changes of scene", note(behind), changesOfScene));
     Report::Add("the same, the longest frame while the door moves", Longest(moving), 33, note(moving));
+    Report::Add("the same, the longest frame in which the new world arrives", Longest(arriving), 33, note(arriving));
 }
 MEASURE(WorldChange, kRoundTrips);
 

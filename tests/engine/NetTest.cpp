@@ -1,6 +1,10 @@
 #include <gmock/gmock.h>
 
+#include <openssl/ssl.h>
+
 #include <future>
+#include <mutex>
+#include <set>
 
 #include "engine/net/Bridge.h"
 #include "engine/net/Codecs.h"
@@ -80,6 +84,39 @@ TEST_F(HttpTest, ASilentServerBlocksNoFrameAndTimesOut) {
     Http::Poll(true);
     release.set_value();
     EXPECT_THAT(outcomes, ElementsAre(false));
+}
+
+/// The curves that the local server's handshakes agreed on.
+struct Curves {
+    static void Note(const SSL* connection, int where, int) {
+        if (!(where & SSL_CB_HANDSHAKE_DONE)) return;
+        const std::scoped_lock lock(mutex);
+        agreed.insert(SSL_get_negotiated_group(const_cast<SSL*>(connection)));
+    }
+    static inline std::mutex mutex;
+    static inline std::set<int> agreed;
+};
+
+// A time check sends five probes to the local server, each a connection of its own, as the frame that answers it comes.
+TEST(LocalServerTest, ItsConnectionsAfterTheFirstResumeASessionOnAQuickCurve) {
+    TestServices services;
+    ScriptedServer server;
+    const std::string local = server.ServeLocally();
+    SSL_CTX_set_info_callback(server.TlsContext(), &Curves::Note);
+    constexpr int kProbes = 5;
+    int answered = 0;
+    for (int check = 0; check < 2; ++check) {
+        for (int probe = 0; probe < kProbes; ++probe) {
+            Http::Send({.url = local + "/time"}, Callback<const HttpResponse&>::Unowned(
+                                                     [&](const HttpResponse& reply) { answered += reply.Ok(); }));
+        }
+        services->BeginFrame();
+    }
+    EXPECT_EQ(answered, 2 * kProbes);
+    EXPECT_EQ(SSL_CTX_sess_accept_good(server.TlsContext()), 2 * kProbes);
+    EXPECT_EQ(SSL_CTX_sess_hits(server.TlsContext()), 2 * kProbes - 1) << "of the handshakes, those that resumed";
+    const std::scoped_lock lock(Curves::mutex);
+    EXPECT_THAT(Curves::agreed, testing::IsSubsetOf({NID_X25519, NID_X9_62_prime256v1}));
 }
 
 TEST(HttpDateTest, ReadsWhatItWrites) {

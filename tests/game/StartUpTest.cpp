@@ -156,8 +156,10 @@ TEST(Worlds, ChangingBackAndForthLeavesNothingBehind) {
             game.Wait(60);
         }
     };
-    // The first rounds fill the caches of sprites, texts and tables.
-    for (int round = 0; round < 3; ++round) roundTrip();
+    // The first rounds fill the caches of sprites, texts and tables. Since the local server's connections take the
+    // quick curves, the heap takes some six of them to reach the size that it then keeps: the same size as on P-384,
+    // and the same whether or not those connections share their sessions, whose cache holds only a few.
+    for (int round = 0; round < 6; ++round) roundTrip();
     const size_t before = HeapInUse();
     constexpr int kRounds = 8;
     for (int round = 0; round < kRounds; ++round) roundTrip();

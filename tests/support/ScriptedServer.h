@@ -16,6 +16,7 @@ public:
           m_Listener(m_Certificate, [this](const HttpRequest& request) { return Serve(request); }) {}
 
     int Port() const { return m_Listener.Port(); }
+    ssl_ctx_st* TlsContext() const { return m_Listener.TlsContext(); }
     std::string CertificatePem() const { return m_Certificate.Pem(); }
     std::string Host() const { return "localhost:" + std::to_string(m_Listener.Port()); }
     std::string Url(const std::string& path) const { return "https://" + Host() + path; }

@@ -26,6 +26,11 @@ constexpr long kMaxRedirects = 5;
 constexpr size_t kMaxHeaders = 200;
 constexpr int kWaitSliceMilliseconds = 100;
 
+/// Both ends of a connection to the local server are in this process, and its certificate is on P-256, so its key
+/// exchange takes the quick curves whatever the system's settings prefer: on P-384 the five probes of a time check,
+/// each a connection of its own, cost the main thread 25 to 40 ms more.
+constexpr const char* kLocalKeyExchange = "X25519:P-256";
+
 /// It only fails to answer in time when our own frames stall, as they do while the game loads.
 constexpr float kLocalTimeoutSeconds = 30;
 
@@ -36,6 +41,8 @@ struct LocalServer {
 };
 
 LocalServer g_LocalServer;
+/// The local server's TLS sessions, so that a connection after the first resumes one and skips its certificate.
+CURLSH* g_LocalSessions = nullptr;
 
 /// Null on a connection without TLS.
 const X509* PeerCertificate(CURL* easy) {
@@ -145,6 +152,12 @@ private:
         m_Route = curl_slist_append(m_Route, fmt::format("::127.0.0.1:{}", g_LocalServer.port).c_str());
         Set(CURLOPT_CONNECT_TO, m_Route);
         Set(CURLOPT_PROXY, "");
+        Set(CURLOPT_SSL_EC_CURVES, kLocalKeyExchange);
+        if (!g_LocalSessions) {
+            g_LocalSessions = curl_share_init();
+            curl_share_setopt(g_LocalSessions, CURLSHOPT_SHARE, CURL_LOCK_DATA_SSL_SESSION);
+        }
+        Set(CURLOPT_SHARE, g_LocalSessions);
         SetTimeout(kLocalTimeoutSeconds);
     }
 
@@ -274,6 +287,8 @@ void Close() {
     g_Transfers.clear();
     if (g_Multi) curl_multi_cleanup(g_Multi);
     g_Multi = nullptr;
+    if (g_LocalSessions) curl_share_cleanup(g_LocalSessions);
+    g_LocalSessions = nullptr;
     g_LocalServer = {};
 }
 

@@ -42,6 +42,8 @@ HttpsListener::HttpsListener(const Certificate& certificate, Handler handler)
     while (!m_Server->is_running() && !*ended) std::this_thread::yield();
 }
 
+ssl_ctx_st* HttpsListener::TlsContext() const { return m_Server->ssl_context(); }
+
 HttpsListener::~HttpsListener() {
     m_Server->stop();
     m_Thread.join();

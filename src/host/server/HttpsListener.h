@@ -8,6 +8,7 @@
 #include "engine/net/Http.h"
 
 class Certificate;
+struct ssl_ctx_st;
 namespace httplib {
 class SSLServer;
 }
@@ -23,6 +24,8 @@ public:
     ~HttpsListener();
 
     int Port() const { return m_Port; }
+    /// The TLS context of every connection, for a look at how their handshakes went.
+    ssl_ctx_st* TlsContext() const;
 
 private:
     std::unique_ptr<httplib::SSLServer> m_Server;
