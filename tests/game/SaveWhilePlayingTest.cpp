@@ -23,6 +23,7 @@
 namespace {
 
 constexpr int kHour = 3600;
+constexpr char kHome[] = "UI_MenuNavigation";
 
 /// The current world's.
 std::string StoredMark() { return Preferences::GetString("GatherImdex" + std::to_string(GameDataUtils.CurrentWorld)); }
@@ -31,6 +32,18 @@ std::string StoredMark() { return Preferences::GetString("GatherImdex" + std::to
 bool SavesWithin(HeadlessGame& game, float seconds) {
     const std::string mark = StoredMark();
     return game.WaitFor([&] { return StoredMark() != mark; }, seconds);
+}
+
+/// Closes whatever is up, down to the home screen.
+void CloseToHome(HeadlessGame& game) {
+    while (game.Top() != kHome) Game().CloseCurrentPanelNotAnim();
+}
+
+/// At home, just after a save: whatever happens next is all that a kill could lose.
+void AtHomeJustSaved(HeadlessGame& game) {
+    game.Away(1);  // which saves, and starts the minute again
+    game.RunToHome();
+    CloseToHome(game);
 }
 
 /// A player who keeps the window in front, with one shop that earns by itself or one that waits for a manager.
@@ -141,9 +154,7 @@ TEST(SaveWhilePlaying, APurchaseIsKeptAtOnceWhereverItIsMade) {
         SCOPED_TRACE(purchase.name);
         if (GameDataUtils.CurrentWorld != purchase.world) game.GoToWorld(purchase.world);
         purchase.offered();
-        game.Away(1);  // which saves, and starts the minute again
-        game.RunToHome();
-        while (game.Top() != "UI_MenuNavigation") Game().CloseCurrentPanelNotAnim();
+        AtHomeJustSaved(game);
         int shown = 0;
         int level = 0;
         if (purchase.andALevel) {
@@ -165,7 +176,7 @@ TEST(SaveWhilePlaying, APurchaseIsKeptAtOnceWhereverItIsMade) {
         EXPECT_NE(StoredMark(), mark);
 
         game.RestartAfterCrash(10);
-        while (game.Top() != "UI_MenuNavigation") Game().CloseCurrentPanelNotAnim();
+        CloseToHome(game);
         EXPECT_EQ(GameDataUtils.m_CurrentDiamondNum, diamonds + paid);
         EXPECT_TRUE(purchase.kept());
         if (purchase.andALevel) EXPECT_EQ(GameDataUtils.m_ProductionData[shown].Level, level);
@@ -206,7 +217,6 @@ TEST(SaveWhilePlaying, AKillOnAnyScreenKeepsWhatWasGivenOnce) {
         /// It is still under way or on screen.
         std::function<bool()> stillUp;
     };
-    static constexpr char kHome[] = "UI_MenuNavigation";
     const auto onAPanel = [] { return Game().GetCurrentPanelName() != kHome; };
     const auto twoManagers = [&game] {
         Game().OpenUIUpgradePanel("vip", false);
@@ -253,9 +263,7 @@ TEST(SaveWhilePlaying, AKillOnAnyScreenKeepsWhatWasGivenOnce) {
     };
     for (const Case& screen : cases) {
         SCOPED_TRACE(screen.name);
-        game.Away(1);  // which saves, and starts the minute again
-        game.RunToHome();
-        while (game.Top() != kHome) Game().CloseCurrentPanelNotAnim();
+        AtHomeJustSaved(game);
         GameDataUtils.m_CurrentDiamondNum = 500;
         if (screen.at > 0) {
             ASSERT_TRUE(SavesWithin(game, 61));  // the minute starts again here
@@ -270,7 +278,7 @@ TEST(SaveWhilePlaying, AKillOnAnyScreenKeepsWhatWasGivenOnce) {
         EXPECT_TRUE(screen.stillUp()) << "saved before it ended";
 
         game.RestartAfterCrash(10);
-        while (game.Top() != kHome) Game().CloseCurrentPanelNotAnim();
+        CloseToHome(game);
         EXPECT_EQ(Holdings(), willStand);
     }
 }
@@ -406,9 +414,7 @@ TEST(SaveWhilePlaying, ASpendOfDiamondsOrTicketsIsKeptAtOnceWhereverItIsMade) {
         if (GameDataUtils.CurrentWorld != spend.world) game.GoToWorld(spend.world);
         GameDataUtils.m_CurrentDiamondNum = 1000;
         spend.offered();
-        game.Away(1);  // which saves, and starts the minute again
-        game.RunToHome();
-        while (game.Top() != "UI_MenuNavigation") Game().CloseCurrentPanelNotAnim();
+        AtHomeJustSaved(game);
         const int diamonds = GameDataUtils.m_CurrentDiamondNum;
         const int tickets = GameDataUtils.m_CurrentGoldTicket;
         const BigInteger money = GameDataUtils.m_CurrentMoney;
@@ -426,7 +432,7 @@ TEST(SaveWhilePlaying, ASpendOfDiamondsOrTicketsIsKeptAtOnceWhereverItIsMade) {
         EXPECT_NE(StoredMark(), mark);
 
         game.RestartAfterCrash(10);
-        while (game.Top() != "UI_MenuNavigation") Game().CloseCurrentPanelNotAnim();
+        CloseToHome(game);
         // A start is in the main world, and loads another's state only on the way there.
         if (GameDataUtils.CurrentWorld != spend.world) game.GoToWorld(spend.world);
         EXPECT_EQ(GameDataUtils.m_CurrentDiamondNum, diamonds - diamondsPaid);
@@ -464,7 +470,7 @@ TEST(SaveWhilePlaying, ALeavingSaveKeepsTheWelcomeBackMoneyWaitingAndARestartPay
     HeadlessGame game = PlayerWithAShop(true);
     for (const bool crash : {true, false}) {
         SCOPED_TRACE(crash ? "a kill" : "a quit");
-        while (game.Top() != "UI_MenuNavigation") Game().CloseCurrentPanelNotAnim();
+        CloseToHome(game);
         Game().OpenSettingPanel();
         game.Wait(1);
         game.Away(kHour);

@@ -20,8 +20,6 @@ using Self = PlayerGuideController;
 
 constexpr int kFirstLevelCost = 4000;
 constexpr int kGiftOfDiamonds = 100;
-/// The manager that the manager guide hires: the first of the table, whose row is listed first.
-constexpr int kFirstManager = 0;
 /// From the middle of a manager's buy button, where the finger points down at it from just above its row.
 constexpr Vec2 kAboveTheBuyButton{0.1f, 0.86f};
 
@@ -202,7 +200,7 @@ void PlayerGuideController::NewGuideStep9Vip() {
         CloseCurrentPanel();
     };
     const auto hire = [goOnOnceHired] {
-        Events::DisPatchEvent("UIUpgradePanelBuyVip", {.BoughtVipIndex = kFirstManager});
+        Events::DisPatchEvent("UIUpgradePanelBuyVip", {.BoughtVipIndex = MapRoot::kFirstManager});
         goOnOnceHired();
     };
     AwaitTapOnClear();

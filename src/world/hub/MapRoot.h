@@ -203,6 +203,7 @@ public:
     static int stepIsFinish(GuideType guide);
     static bool IsCanOpenFameUpgade();
     /// The manager that the manager guide asks the player to hire: the first of the table, the cheapest.
+    static constexpr int kFirstManager = 0;
     static bool IsFirstManagerHired();
     static bool CanPayForFirstManager();
     static bool currentPanelIsCanGuide();

@@ -13,7 +13,6 @@ constexpr int kFirstLevelCost = 4000;
 constexpr int kFameForUpgrades = 500'000;
 /// The manager guide's step that hires the first manager of the table.
 constexpr int kManagerHireStep = 1;
-constexpr int kFirstManager = 0;
 
 /// The step at which each guide is over. The invitation's and the event's are not needed to finish the tutorial.
 constexpr std::pair<GuideType, int> kFinalSteps[] = {
