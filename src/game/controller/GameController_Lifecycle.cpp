@@ -77,7 +77,19 @@ void GameController::CheckOfflineGather(bool isShowGatherUI) {
     isSwitch = true;
     if (!WebReuqestJudge(isShowGatherUI)) return;
     OpenCheckNetWorkPanel(CDType::EndEnum, {},
-                          {this, [this, isShowGatherUI](int64_t now) { OnOfflineTime(now, isShowGatherUI); }});
+                          {this, [this, isShowGatherUI](int64_t now) { OnTimeChecked(now, isShowGatherUI); }});
+}
+
+void GameController::CheckAbsenceThen(Callback<> then) {
+    const bool checks = WebReuqestJudge(false);
+    if (checks) m_AfterTheAbsence.push_back(std::move(then));
+    CheckOfflineGather(false);
+    if (!checks) then();
+}
+
+void GameController::OnTimeChecked(int64_t networkTime, bool showUI) {
+    OnOfflineTime(networkTime, showUI);
+    for (const Callback<>& reward : std::exchange(m_AfterTheAbsence, {})) reward();
 }
 
 void GameController::OnOfflineTime(int64_t networkTime, bool showUI) {
