@@ -19,6 +19,7 @@
 #include "support/ShopHelpers.h"
 #include "support/Stages.h"
 #include "world/buildings/ChoseScrollView.h"
+#include "world/hub/MapRoot.h"
 
 namespace {
 
@@ -733,6 +734,33 @@ TEST(SaveWhilePlaying, AMoveIntoABuildingIsKeptAtOnce) {
         EXPECT_EQ(GameDataUtils.m_CurrentTowerIndex, building);
         EXPECT_EQ(GameDataUtils.m_CurrentDiamondNum, diamonds - paid);
         EXPECT_TRUE(GameDataUtils.m_UnlockTowerDataList.at(building).IsUnlock);
+    }
+}
+
+// A video's reward waits for the time check of what the video covered, but a player who leaves meanwhile has watched
+// it: a quit keeps it, and so does a look away that ends in a kill, once, with the video counted.
+TEST(SaveWhilePlaying, AVideosRewardThatWaitsForItsTimeCheckIsKeptByLeaving) {
+    HeadlessGame game{{.save = "late"}};
+    for (const bool quits : {true, false}) {
+        SCOPED_TRACE(quits ? "a quit" : "a look away, and then a kill");
+        AtHomeJustSaved(game);
+        ASSERT_TRUE(game.WaitFor([] { return Sdk().HasVideoADS(); }, 10));
+        const float boost = MapRoot::AdsBuffSeconds();
+        const int counted = GameDataUtils.TotalAdsCount;
+        Press(game, "MainBuffButton");
+        Device::SetNetworkReachable(false);
+        game.Tap("WatchADSButton");
+        game.Until("RetryButton", 15);
+        ASSERT_EQ(GameDataUtils.TotalAdsCount, counted) << "the reward waits for the check";
+        if (quits) {
+            game.Restart(10);
+        } else {
+            game.Away(60);
+            game.RestartAfterCrash(10);
+        }
+        CloseToHome(game);
+        EXPECT_EQ(GameDataUtils.TotalAdsCount, counted + 1);
+        EXPECT_GT(MapRoot::AdsBuffSeconds(), boost + 3600) << "the two hours of the boost";
     }
 }
 
