@@ -19,6 +19,7 @@
 #include "support/ShopHelpers.h"
 #include "support/Stages.h"
 #include "world/buildings/ChoseScrollView.h"
+#include "world/hub/MapRoot.h"
 
 namespace {
 
@@ -679,6 +680,88 @@ TEST(SaveWhilePlaying, WaitsOnlyForTheRebirthsFlightDownTheTower) {
     EXPECT_EQ(StoredMark(), mark);
     EXPECT_TRUE(SavesWithin(game, 3));
     EXPECT_TRUE(SavesWithin(game, 61)) << "and then once a minute";
+}
+
+// The building that the player moves into is kept from the frame of the move, whatever bought it, in each world that
+// has buildings to choose: a kill after the changing screen does not go back to the old one.
+TEST(SaveWhilePlaying, AMoveIntoABuildingIsKeptAtOnce) {
+    HeadlessGame game{{.save = "late"}};
+    constexpr int kForDiamonds = 10;
+    const auto choose = [&game](int building) {
+        Game().OpenMessagePanel(true);
+        Game().MessagePanel->ChangeTag(UIMessagePanel::kTowerTab);
+        game.Wait(1);
+        const Ref<ChoseScrollView> carousel = game.Require("Carousel")->Get<ChoseScrollView>();
+        carousel->UpdateSelection(building);
+        game.Wait(0.6f);
+        game.Tap(game.PointOf(*carousel->GetNode()->Children().back()->Find("Image/choseBtn")));
+        game.Wait(0.6f);
+        if (game.Visible("confirmBuyNewTowerObj/BackGroup/Yes")) game.Tap("confirmBuyNewTowerObj/BackGroup/Yes");
+    };
+    // The underground's first building is the only one that this save has earned there.
+    const auto earnTheUndergroundsThird = [] {
+        GameDataUtils.m_CurrentTowerMax = 2;
+        for (const int building : {1, 2}) GameDataUtils.m_UnlockTowerDataList.at(building).IsUnlock = true;
+    };
+    const struct {
+        const char* name;
+        int world;
+        int building;
+        std::function<void()> earned = [] {};
+    } moves[]{
+        {"into one bought for diamonds", 0, kForDiamonds},
+        {"back into one earned with money", 0, 3},
+        {"into the one bought before", 0, kForDiamonds},
+        {"into one earned in the underground", 1, 2, earnTheUndergroundsThird},
+        {"back into the underground's first", 1, 0},
+    };
+    for (const auto& [name, world, building, earned] : moves) {
+        SCOPED_TRACE(name);
+        if (GameDataUtils.CurrentWorld != world) game.GoToWorld(world);
+        GameDataUtils.m_CurrentDiamondNum = 1000;
+        earned();
+        AtHomeJustSaved(game);
+        ASSERT_NE(GameDataUtils.m_CurrentTowerIndex, building);
+        const int diamonds = GameDataUtils.m_CurrentDiamondNum;
+        choose(building);
+        ASSERT_TRUE(game.WaitFor(
+            [building] { return GameDataUtils.m_CurrentTowerIndex == building && HeadlessGame::Top() == kHome; }, 10));
+        const int paid = diamonds - GameDataUtils.m_CurrentDiamondNum;
+
+        game.RestartAfterCrash(10);
+        CloseToHome(game);
+        if (GameDataUtils.CurrentWorld != world) game.GoToWorld(world);
+        EXPECT_EQ(GameDataUtils.m_CurrentTowerIndex, building);
+        EXPECT_EQ(GameDataUtils.m_CurrentDiamondNum, diamonds - paid);
+        EXPECT_TRUE(GameDataUtils.m_UnlockTowerDataList.at(building).IsUnlock);
+    }
+}
+
+// A video's reward waits for the time check of what the video covered, but a player who leaves meanwhile has watched
+// it: a quit keeps it, and so does a look away that ends in a kill, once, with the video counted.
+TEST(SaveWhilePlaying, AVideosRewardThatWaitsForItsTimeCheckIsKeptByLeaving) {
+    HeadlessGame game{{.save = "late"}};
+    for (const bool quits : {true, false}) {
+        SCOPED_TRACE(quits ? "a quit" : "a look away, and then a kill");
+        AtHomeJustSaved(game);
+        ASSERT_TRUE(game.WaitFor([] { return Sdk().HasVideoADS(); }, 10));
+        const float boost = MapRoot::AdsBuffSeconds();
+        const int counted = GameDataUtils.TotalAdsCount;
+        Press(game, "MainBuffButton");
+        Device::SetNetworkReachable(false);
+        game.Tap("WatchADSButton");
+        game.Until("RetryButton", 15);
+        ASSERT_EQ(GameDataUtils.TotalAdsCount, counted) << "the reward waits for the check";
+        if (quits) {
+            game.Restart(10);
+        } else {
+            game.Away(60);
+            game.RestartAfterCrash(10);
+        }
+        CloseToHome(game);
+        EXPECT_EQ(GameDataUtils.TotalAdsCount, counted + 1);
+        EXPECT_GT(MapRoot::AdsBuffSeconds(), boost + 3600) << "the two hours of the boost";
+    }
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "engine/core/Strings.h"
 #include "game/controller/GameController.h"
 #include "mainscreen/offline/UIOfflinePanel.h"
@@ -150,6 +152,41 @@ TEST(OfflineDialogs, AbsencesUnderAPanelAddUpInOneDialogInEveryWorld) {
         const BigInteger paid = GameDataUtils.m_CurrentMoney - before;
         EXPECT_GE(paid, both);
         EXPECT_LT(paid, both + first / 10) << "once";
+    }
+}
+
+// The time away while a video plays was spent in the game as it stood when the video began, so it is paid before the
+// video's reward can change that, without a dialog and once, in every world, and also when the video is closed early.
+TEST(OfflineDialogs, TheTimeAwayWhileAVideoPlaysIsPaidBeforeItsRewardWithoutADialog) {
+    EventGame game;
+    const int festival = GameDataUtils.m_CurrentActivityID;
+    for (const int world : {0, 1, festival}) {
+        SCOPED_TRACE(world);
+        if (world != GameDataUtils.CurrentWorld) game.GoToWorld(world);
+        game.CloseDownTo(EventGame::kHome);
+        Stages::OpenLines(3, 10, true);
+        BigInteger paid;
+        for (const bool watched : {true, false}) {
+            SCOPED_TRACE(watched ? "watched" : "closed early");
+            ASSERT_TRUE(game.WaitFor([] { return Sdk().HasVideoADS(); }, 10));
+            const BigInteger before = GameDataUtils.m_CurrentMoney;
+            std::optional<BigInteger> atReward;
+            Sdk().ShowVideo("offline_test", 0, {&Game(), [&atReward] { atReward = GameDataUtils.m_CurrentMoney; }});
+            game.Wait(1);
+            game.Away(600);
+            if (watched) {
+                ASSERT_TRUE(game.WaitFor([&atReward] { return atReward.has_value(); }, 10));
+                paid = GameDataUtils.m_CurrentMoney - before;
+                EXPECT_GT(paid, 0);
+                EXPECT_GT(*atReward - before, paid * 9 / 10) << "paid before the reward";
+            } else {
+                game.Tap("CloseAd");
+                ASSERT_TRUE(game.WaitFor([&] { return GameDataUtils.m_CurrentMoney - before > paid * 9 / 10; }, 10));
+                EXPECT_LT(GameDataUtils.m_CurrentMoney - before, paid * 11 / 10) << "the same time paid the same";
+            }
+            EXPECT_EQ(game.Top(), EventGame::kHome);
+            EXPECT_FALSE(Game().GetIsInUIHomeOpenOffline());
+        }
     }
 }
 

@@ -17,9 +17,17 @@ protected:
     std::vector<std::string> m_Notes;
 };
 
-TEST_F(SDKSupervisorTest, AVideoPaysOnlyWithItsReward) {
+// The end of every advertisement that covered the game asks for an offline check, and what it pays waits for it.
+TEST_F(SDKSupervisorTest, AVideoPaysOnlyWithItsRewardAndOnlyOnceTheTimeThatItCoveredIsChecked) {
     Start();
-    Sdk().SetUpExtraVedioCb(Note("extra"));
+    std::vector<Callback<>> checks;
+    Sdk().SetUpExtraVedioCb({this, [this, &checks](Callback<> then) {
+                                 m_Notes.push_back("check");
+                                 checks.push_back(std::move(then));
+                             }});
+    const auto answerChecks = [&checks] {
+        for (const Callback<>& then : std::exchange(checks, {})) then();
+    };
     SdkSays({{"msgType", 0}, {"adType", 2}, {"hasAd", 1}});
     EXPECT_TRUE(Sdk().HasVideoADS() && !Sdk().HasScreenADS());
 
@@ -30,16 +38,25 @@ TEST_F(SDKSupervisorTest, AVideoPaysOnlyWithItsReward) {
     EXPECT_TRUE(Sdk().ADSPlaying());
     SdkSays({{"msgType", 2}, {"adType", 2}, {"adPlayStatus", 0}});
     EXPECT_FALSE(Sdk().ADSPlaying());
-    EXPECT_THAT(m_Notes, IsEmpty());
+    answerChecks();
+    EXPECT_THAT(m_Notes, ElementsAre("check")) << "closed early: the time is checked, and nothing is paid";
 
+    m_Notes.clear();
     Sdk().ShowVideo("event_slot", 1, Note("reward"));
     SdkSays({{"msgType", 1}, {"reward", 1}});
+    SdkSays({{"msgType", 2}, {"adType", 2}, {"adPlayStatus", 0}});
     EXPECT_FALSE(Sdk().ADSPlaying());
+    EXPECT_THAT(m_Notes, ElementsAre("check"));
+    EXPECT_EQ(GameDataUtils.TotalAdsCount, 0);
+    answerChecks();
     Sdk().ShowADS(kVideoAd, 0);
     SdkSays({{"msgType", 1}, {"reward", 1}});
+    answerChecks();
     Sdk().ShowADS(kInterstitialAd, 0, Note("closed"));
     SdkSays({{"msgType", 2}, {"adType", 1}, {"adPlayStatus", 0}});
-    EXPECT_THAT(m_Notes, ElementsAre("reward", "extra", "extra", "closed"));
+    SdkSays({{"msgType", 2}, {"adType", 1}, {"adPlayStatus", 0}});
+    answerChecks();
+    EXPECT_THAT(m_Notes, ElementsAre("check", "reward", "check", "check", "closed"));
     EXPECT_EQ(GameDataUtils.TotalAdsCount, 2);
 }
 

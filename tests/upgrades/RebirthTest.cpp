@@ -332,4 +332,44 @@ TEST(FamePage, TheCareerTrackEndsAtTheSameInsetOnBothSides) {
     EXPECT_NEAR(last.max.x, box.max.x, 0.01f);
 }
 
+// The time away while the rebirth's video plays was spent in the old building: it is earned there, before the lines are
+// cleared, and counts toward the fame, once, as the same time spent just before the video does.
+TEST(RebirthForTheVideo, TheTimeAwayWhileItPlaysIsEarnedByTheOldBuildingOnce) {
+    constexpr int kTenHours = 10 * 3600;
+    struct Outcome {
+        BigInteger earned, fame;
+    };
+    const auto rebirth = [](bool awayWhileItPlays) {
+        // Lifetime earnings of the order of what the lines earn in the ten hours, so that these count in the fame.
+        HeadlessGame game{{.prepare = [] { GameDataUtils.m_LifetimeEarnings = BigInteger::Pow(10, 24); }}};
+        Stages::OpenLines(kLineCount, 10, true);
+        for (int line = 0; line < kLineCount; ++line) {
+            Events::DisPatchEvent("ProductionLevelUp", {.ProductionID = line, .UpCount = 600});
+        }
+        GameDataUtils.m_UseEndPrestige += GameDataUtils.GetNextPrestige() - GameController::TotalPrestige() * 2;
+        game.Wait(1.1f);
+        const BigInteger lifetime = GameDataUtils.m_LifetimeEarnings;
+        const BigInteger fame = GameController::TotalPrestige();
+        for (const char* button : {"btnRebirth", "RiseFameButton", "ReadyPanel/ReSetButton"}) {
+            game.Tap(button);
+            game.Wait(0.4f);
+        }
+        if (!awayWhileItPlays) {
+            game.Away(kTenHours);
+            EXPECT_TRUE(game.WaitFor([] { return Game().GetIsInUIHomeOpenOffline(); }, 5));
+        }
+        game.Tap("WatchADSButton");
+        game.Wait(0.4f);
+        if (awayWhileItPlays) game.Away(kTenHours);
+        game.Until("UI_ReSetAnimPanel", 10);
+        return Outcome{GameDataUtils.m_LifetimeEarnings - lifetime, GameController::TotalPrestige() - fame};
+    };
+    const Outcome before = rebirth(false);
+    const Outcome during = rebirth(true);
+    const auto agree = [](const BigInteger& a, const BigInteger& b) { return BigInteger::Abs(a - b) * 1000 < a; };
+    EXPECT_GT(before.earned, BigInteger::Pow(10, 23));
+    EXPECT_PRED2(agree, before.earned, during.earned);
+    EXPECT_PRED2(agree, before.fame, during.fame);
+}
+
 }  // namespace

@@ -142,7 +142,7 @@ void GameController::Start() {
 
 void GameController::ControllerStart() {
     isLoad = true;
-    Sdk().SetUpExtraVedioCb({this, [this] { CheckOfflineGather(false); }});
+    Sdk().SetUpExtraVedioCb({this, &GameController::CheckAbsenceThen});
     CheckOfflineGather(true);
 }
 

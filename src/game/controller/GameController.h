@@ -200,6 +200,11 @@ public:
 
     /// Gets the network time, then pays or offers what the lines earned meanwhile.
     void CheckOfflineGather(bool isShowGatherUI) override;
+    /// At the end of an advertisement: pays the time that it covered without a dialog, and then runs `then`, its
+    /// reward. The time was spent in the building and the world that were there when it began, and a reward may change
+    /// them (a rebirth clears the lines), so the reward waits for the network time. Where no check may run, it runs at
+    /// once, and the time waits for the next check. Leaving before the check answers gives it then.
+    void CheckAbsenceThen(Callback<> then);
     /// Pays what is in flight or in the welcome-back dialog, and saves everything, with what is still owed as given.
     void SaveInOffline() override;
     /// The save of a world change, once what is still owed has been given: the welcome-back money that waits, what a
@@ -743,7 +748,14 @@ private:
     void LoopUpdateExpandCost();
     void EndEra(bool keepLines);
 
+    /// What every offline check does with its time: pays the absence, and then gives the rewards that waited for it.
+    void OnTimeChecked(int64_t networkTime, bool showUI);
     void OnOfflineTime(int64_t networkTime, bool showUI);
+    /// The rewards of advertisements that ended, in their order, until an offline check has paid the time that they
+    /// covered. Any check's answer pays that time, so another one that replaces the first keeps them. Leaving gives
+    /// them before that, since the game may not come back.
+    std::vector<Callback<>> m_AfterTheAbsence;
+    void GiveTheRewardsThatWait();
     /// Writes the running time as the mark from which the next start pays, the lines' cycles, and the whole state,
     /// with what is still owed as given.
     void SaveAsItWillStand();

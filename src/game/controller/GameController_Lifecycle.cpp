@@ -40,7 +40,9 @@ void GameController::OnApplicationPause(bool pauseStatus) {
 void GameController::SaveInOffline() {
     // The game may never come back from this save, so nothing may be left that only a later tap or frame would pay.
     // The welcome-back money that waits for the home screen is written as given, as the minute's save writes it, and
-    // goes on waiting for its dialog in a game that comes back.
+    // goes on waiting for its dialog in a game that comes back. A reward that waits for the time check of what its
+    // advertisement covered has been watched for: it is given now, and the next check pays that time.
+    GiveTheRewardsThatWait();
     LandFlights();
     PayOfferedOfflineMoney();
     SaveAsItWillStand();
@@ -77,7 +79,23 @@ void GameController::CheckOfflineGather(bool isShowGatherUI) {
     isSwitch = true;
     if (!WebReuqestJudge(isShowGatherUI)) return;
     OpenCheckNetWorkPanel(CDType::EndEnum, {},
-                          {this, [this, isShowGatherUI](int64_t now) { OnOfflineTime(now, isShowGatherUI); }});
+                          {this, [this, isShowGatherUI](int64_t now) { OnTimeChecked(now, isShowGatherUI); }});
+}
+
+void GameController::CheckAbsenceThen(Callback<> then) {
+    const bool checks = WebReuqestJudge(false);
+    if (checks) m_AfterTheAbsence.push_back(std::move(then));
+    CheckOfflineGather(false);
+    if (!checks) then();
+}
+
+void GameController::OnTimeChecked(int64_t networkTime, bool showUI) {
+    OnOfflineTime(networkTime, showUI);
+    GiveTheRewardsThatWait();
+}
+
+void GameController::GiveTheRewardsThatWait() {
+    for (const Callback<>& reward : std::exchange(m_AfterTheAbsence, {})) reward();
 }
 
 void GameController::OnOfflineTime(int64_t networkTime, bool showUI) {

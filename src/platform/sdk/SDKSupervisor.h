@@ -158,8 +158,9 @@ public:
 
 protected:
     Ref<DBManager> _dBManager;
-    /// Runs after every video that paid its reward.
-    Callback<> extraVedioCb;
+    /// Runs at the end of every advertisement that covered the game, with what is to follow the offline check that it
+    /// makes: the reward or the finish, or nothing for a video that was closed early. Without it, that runs at once.
+    Callback<Callback<>> extraVedioCb;
 
 private:
     /// A call whose result counts. It gives null while the SDK has not started.
@@ -172,6 +173,8 @@ private:
     void OnVideoFinished(bool rewarded);
     void OnAdClosed(int adType);
     void FinishAd();
+    /// Has the time that the advertisement covered worked out, and then runs `then`.
+    void AfterTheAbsence(Callback<> then);
     void OnSignIn(const JsonObject& message);
 
     /// Whether the host has given us its SDK.

@@ -18,8 +18,8 @@ public:
 
     using SDKSupervisor::ShowADS;
     void ShowADS(int adType, int adPlace) { ShowADS(adType, adPlace, nullptr); }
-    /// What to run after every video that paid its reward.
-    void SetUpExtraVedioCb(Callback<> callback) { extraVedioCb = std::move(callback); }
+    /// What works out the time that an advertisement covered before its reward, which it is given, can change the game.
+    void SetUpExtraVedioCb(Callback<Callback<>> callback) { extraVedioCb = std::move(callback); }
     /// Counts the interstitials' cooldown down, each second from now on.
     void loopAdsShowCD();
     /// Only other platforms act on this.

@@ -71,17 +71,22 @@ void SDKSupervisor::receivedAdMsg(const JsonObject& jobj) {
     }
 }
 
+// The time away while it played was spent in the game as it stood when it began, and the reward may change that (a
+// rebirth clears the lines), so the reward follows the offline check.
 void SDKSupervisor::OnVideoFinished(bool rewarded) {
     if (!rewarded) return;
-    FinishAd();
-    extraVedioCb();
+    AfterTheAbsence({this, &SDKSupervisor::FinishAd});
     m_ADSPlaying = false;
 }
 
+// A video that was closed early pays nothing, but the time that it covered is paid as after any other.
 void SDKSupervisor::OnAdClosed(int adType) {
-    m_ADSPlaying = false;
-    if (adType == kInterstitialAd) FinishAd();
+    const bool covered = std::exchange(m_ADSPlaying, false);
+    if (adType == kInterstitialAd) return covered ? AfterTheAbsence({this, &SDKSupervisor::FinishAd}) : FinishAd();
+    if (covered) AfterTheAbsence({});
 }
+
+void SDKSupervisor::AfterTheAbsence(Callback<> then) { extraVedioCb ? extraVedioCb(std::move(then)) : then(); }
 
 // Taken before it runs, so that an SDK that says so twice is paid once, and a callback may show the next one.
 void SDKSupervisor::FinishAd() {

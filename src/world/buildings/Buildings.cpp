@@ -40,6 +40,8 @@ void ReportDiamondBuilding(int building, std::string_view step) {
 void ChangeTo(int building, Callback<> covered) {
     const auto change = [building, covered] {
         GameDataUtils.m_CurrentTowerIndex = building;
+        // Kept at once, as the building's price is: a kill after the changing screen must not go back to the old one.
+        Game().SaveSoonForAPurchase();
         Events::DisPatchEvent("ChangeTower", {.TowerIndex = building});
         covered();
         Events::DisPatchEvent("CloseMenuButtonDynamic");
