@@ -89,4 +89,5 @@ void SDKSupervisor::FinishAd() {
     if (!finish) return;
     finish();
     ++GameDataUtils.TotalAdsCount;
+    m_KeepReward();
 }
