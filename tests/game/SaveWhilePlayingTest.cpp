@@ -447,6 +447,223 @@ TEST(SaveWhilePlaying, ASpendOfDiamondsOrTicketsIsKeptAtOnceWhereverItIsMade) {
     }
 }
 
+// Whatever a video gives is kept at once, as what diamonds buy is, in any world and whatever pop-up shows it: a kill a
+// second after it is given keeps it once, with the video counted and the cooldown that it starts.
+TEST(SaveWhilePlaying, WhatAVideoGivesIsKeptAtOnceWhereverItIsGiven) {
+    HeadlessGame game{{.save = "late"}};
+    struct Case {
+        const char* name;
+        int world;
+        /// Watches the video and does what its player does with the reward until the kill.
+        std::function<void()> watch;
+        /// It gives money, which the restart must hold once.
+        bool paysMoney = false;
+        /// The goods as they stand once given, bar money.
+        std::function<std::string()> goods = [] { return std::string(); };
+        /// What the offer needs to be on offer, kept by the save before.
+        std::function<void()> offered = [] {};
+    };
+    // Up to the frame in which the reward has been given, which counts the video.
+    const auto watchVideo = [&game](std::string_view button) {
+        const int counted = GameDataUtils.TotalAdsCount;
+        game.Tap(button);
+        ASSERT_TRUE(game.WaitFor([counted] { return GameDataUtils.TotalAdsCount > counted; }, 30)) << button;
+        // The time check that pays the time that it took covers the screen until it answers.
+        ASSERT_TRUE(game.WaitFor([] { return HeadlessGame::Top() != "UI_CheckNetWorkPanel"; }, 30));
+    };
+    const auto pressAll = [&game](std::initializer_list<const char*> buttons) {
+        for (const char* button : buttons) Press(game, button);
+    };
+    const auto welcomeBackTimesSeven = [&] {
+        game.Away(kHour);
+        game.Until("BG_offline/Close", 10);
+        watchVideo("BG_offline/DoubleAgain");
+        game.Until("UI_OfflinePanel2/BG_offline/Close", 5);
+        Press(game, "UI_OfflinePanel2/BG_offline/Close");
+    };
+    const auto aTimeJumpUsed = [&] {
+        Press(game, "btnPropeller");
+        watchVideo("boosterCell0/btnBuy");
+        game.Until("UsePanel/UseButton", 5);
+        Press(game, "UsePanel/UseButton");
+        game.Until("OKButton", 5);
+        Press(game, "OKButton");
+    };
+    const auto aTimeJumpKept = [&] {
+        Press(game, "PropsBtn");
+        watchVideo("PropsAdsItem/BG/Button");
+        game.Until("UsePanel/LateButton", 5);
+        Press(game, "UsePanel/LateButton");
+    };
+    const auto aFreeChest = [&] {
+        pressAll({"btnPropeller", "btnTreasure"});
+        watchVideo("btnOpenFreeChest");
+    };
+    const auto aSpin = [&] {
+        Press(game, "Grid2/TurntableButton");
+        watchVideo("WatchADSButton");
+        game.Until("WhirlButton", 5);
+        game.Tap("WhirlButton");
+        ASSERT_TRUE(game.WaitFor([] { return HeadlessGame::Top() == "UI_TurntableRewardPanel"; }, 20));
+    };
+    const auto theProfitBoost = [&] {
+        Press(game, "MainBuffButton");
+        watchVideo("WatchADSButton");
+    };
+    const auto theHuntsCooldownEnded = [&] {
+        Press(game, "TreasureHuntButton/Button");
+        watchVideo("btn_WatchADS");
+    };
+    const auto aHuntWonWithMoreDigs = [&] {
+        GameDataUtils.m_TreasureData = {{{1, 4, 11, 16}}};
+        Game().OpenTreasureHuntPanel();
+        game.Wait(1.5f);
+        for (const int cell : {2, 3, 5, 6, 7, 8}) game.Tap(fmt::format("Cell{}", cell));
+        game.Wait(1.5f);
+        game.Until("WatchADSButton", 5);
+        watchVideo("WatchADSButton");
+        game.Wait(1);
+        for (const int cell : {1, 4, 11, 16}) game.Tap(fmt::format("Cell{}", cell));
+        game.Until("GetChestButton", 7);
+        game.Tap("GetChestButton");
+        ASSERT_TRUE(game.WaitFor([] { return HeadlessGame::Top() == "UI_OpenChestShowRewardPanel"; }, 5));
+    };
+    const auto aRebirthsExtraFame = [&] {
+        pressAll({"btnRebirth", "RiseFameButton", "ReadyPanel/ReSetButton"});
+        watchVideo("WatchADSButton");
+    };
+    const auto theFlyingBonusTimesFive = [&] {
+        Game().OpenUIUFOADSPanel(BigInteger::Pow(10, 45), {});
+        game.Wait(0.5f);
+        watchVideo("UI_UFOAdsPanel/bg/watchAdsBtn");
+    };
+    const auto theAngel = [&] {
+        Game().OpenUIUFOAngelPanel();
+        game.Wait(0.5f);
+        watchVideo("UI_UFOAngelPanel/BackGroup/Button");
+    };
+    const auto missionsDrawnAgain = [&] {
+        Game().OpenUIMissionRefreshPanel_Mono();
+        game.Wait(0.5f);
+        watchVideo("BackGroup/RefreshButton");
+    };
+    const auto anInterstitialsThanks = [&] {
+        Game().OpenRandomScreenAdsPanel(0);
+        game.Wait(1.1f);
+        watchVideo("ClickShowAds");
+        game.Until("TapHint", 10);
+    };
+
+    const auto held = [] {
+        const Holdings now;
+        return fmt::format("{} diamonds, {} tickets, {} props", now.diamonds, now.tickets, now.props);
+    };
+    const auto diamondsHeldOrOwed = [] {
+        return std::to_string(GameDataUtils.m_CurrentDiamondNum + Game().WhatIsStillOwed().diamonds);
+    };
+    const auto timeJumpVideos = [] {
+        return fmt::format("{} today, cooling {}", GameDataUtils.CurrentAdsBuyTimeJumpNum,
+                           GameDataUtils.CurrentAdsBuyTimeJumpCD > 0);
+    };
+    const auto propsVideos = [held] {
+        return fmt::format("{}; {} today, cooling {}", held(), GameDataUtils.propsAdsWatchNum,
+                           GameDataUtils.propsAdsCD > 0);
+    };
+    const auto uses = [](CDType type) { return GameDataUtils.GetNetWorkCDData(type).DailyUseCount; };
+    const auto freeChests = [held, uses] { return fmt::format("{}; {} today", held(), uses(CDType::FreeChest)); };
+    const auto spins = [held, uses] { return fmt::format("{}; {} spins", held(), uses(CDType::Turntable)); };
+    const auto boost = [] {
+        return fmt::format("{} watched, running {}", GameDataUtils.x3buffWatchAdsNum, MapRoot::AdsBuffSeconds() > 0);
+    };
+    const auto huntCooling = [] {
+        return std::to_string(GameDataUtils.GetNetWorkCDData(CDType::TreasureHunt).CurrentCD > 0);
+    };
+    const auto hunts = [held, uses] { return fmt::format("{}; {} hunts", held(), uses(CDType::TreasureHunt)); };
+    const auto fame = [] { return GameController::TotalPrestige().ToString(); };
+    const auto missions = [] {
+        std::string drawn = std::to_string(GameDataUtils.refreshCount);
+        for (const auto& [id, mission] : GameDataUtils.missionStateDict) drawn += " " + id;
+        return drawn;
+    };
+    const auto huntCoolingDown = [] {
+        NetWorkCDData& record = GameDataUtils.m_NetWorkCDData.at("TreasureHunt");
+        record.UniversalTime = GameDataUtils.m_UserSaveDateTime + 1000;
+        record.CurrentCD = 1000;
+        record.DailyUseCount = 1;
+    };
+    const auto aNewHuntOnOffer = [] {
+        NetWorkCDData& record = GameDataUtils.m_NetWorkCDData.at("TreasureHunt");
+        record.CurrentCD = 0;
+        record.DailyUseCount = 0;
+    };
+    const auto aSpinForAVideo = [] {
+        NetWorkCDData& record = GameDataUtils.m_NetWorkCDData.at("Turntable");
+        record.IsFirstTime = false;
+        record.CurrentCD = 0;
+        record.EachCDUseCount = record.DailyUseCount = 0;
+    };
+    const auto noGoods = [] { return std::string(); };
+    const auto shopsThatEarnAway = [] { Stages::OpenLines(4, 10, true); };
+    const auto timeJumpReady = [] {
+        GameDataUtils.CurrentAdsBuyTimeJumpCD = -1;
+        GameDataUtils.CurrentAdsBuyTimeJumpNum = 0;
+    };
+    const auto enoughFame = [] {
+        GameController::ADDMoney(BigInteger::Pow(10, 50));
+        Game().MathfNextPrestige();
+    };
+
+    const std::vector<Case> cases{
+        {"the booster shop's time jump at home", 0, aTimeJumpUsed, true, timeJumpVideos, timeJumpReady},
+        {"the booster shop's time jump in the underground", 1, aTimeJumpUsed, true, timeJumpVideos, timeJumpReady},
+        {"the booster shop's time jump in a festival", 2, aTimeJumpUsed, true, timeJumpVideos, timeJumpReady},
+        {"the welcome-back money times seven at home", 0, welcomeBackTimesSeven, true},
+        // Here the other worlds have no shop that earns while its player is away.
+        {"the welcome-back money times seven in the underground", 1, welcomeBackTimesSeven, true, noGoods,
+         shopsThatEarnAway},
+        {"the welcome-back money times seven in a festival", 2, welcomeBackTimesSeven, true, noGoods,
+         shopsThatEarnAway},
+        {"the props' time jump, kept for later", 0, aTimeJumpKept, false, propsVideos},
+        {"a free chest", 0, aFreeChest, false, freeChests},
+        {"a spin of the wheel", 0, aSpin, false, spins, aSpinForAVideo},
+        {"a spin of the wheel in a festival", 2, aSpin, false, spins, aSpinForAVideo},
+        {"the profit boost", 0, theProfitBoost, false, boost},
+        {"the end of the hunt's cooldown", 0, theHuntsCooldownEnded, false, huntCooling, huntCoolingDown},
+        {"a hunt won with more digs", 0, aHuntWonWithMoreDigs, false, hunts, aNewHuntOnOffer},
+        {"the rebirth's extra fame", 0, aRebirthsExtraFame, false, fame, enoughFame},
+        {"the flying bonus times five", 0, theFlyingBonusTimesFive, true},
+        {"the angel's half hour", 1, theAngel, true},
+        {"a festival's missions drawn again", 2, missionsDrawnAgain, false, missions,
+         [] { GameDataUtils.refreshCount = 1; }},
+        {"an interstitial's thanks", 0, anInterstitialsThanks, false, diamondsHeldOrOwed},
+    };
+    for (const Case& video : cases) {
+        SCOPED_TRACE(video.name);
+        if (GameDataUtils.CurrentWorld != video.world) game.GoToWorld(video.world);
+        video.offered();
+        AtHomeJustSaved(game);
+        const BigInteger money = GameDataUtils.m_CurrentMoney;
+
+        video.watch();
+        const int counted = GameDataUtils.TotalAdsCount;
+        const BigInteger standing = GameDataUtils.m_CurrentMoney + Game().WhatIsStillOwed().money;
+        const std::string goods = video.goods();
+        game.Wait(1);
+
+        game.RestartAfterCrash(10);
+        CloseToHome(game);
+        // A start is in the main world, and loads another's state only on the way there.
+        if (GameDataUtils.CurrentWorld != video.world) game.GoToWorld(video.world);
+        EXPECT_EQ(GameDataUtils.TotalAdsCount, counted);
+        EXPECT_EQ(video.goods(), goods);
+        if (!video.paysMoney) continue;
+        const BigInteger gained = standing - money;
+        const BigInteger now = GameDataUtils.m_CurrentMoney + Game().WhatIsStillOwed().money;
+        EXPECT_GE(now, standing);
+        EXPECT_LT(now, standing + gained / 2) << "once";
+    }
+}
+
 // The welcome-back money that waits in a dialog is written as paid; collecting it after the save pays it once.
 TEST(SaveWhilePlaying, AKillOnTheWelcomeBackDialogPaysItOnce) {
     HeadlessGame game = PlayerWithAShop(true);

@@ -143,6 +143,7 @@ void GameController::Start() {
 void GameController::ControllerStart() {
     isLoad = true;
     Sdk().SetUpExtraVedioCb({this, &GameController::CheckAbsenceThen});
+    Sdk().SetUpRewardKeeper({this, &GameController::SaveSoonForAPurchase});
     CheckOfflineGather(true);
 }
 

@@ -219,8 +219,8 @@ public:
     bool IsWholeForASave() const;
     /// What a save while playing writes as given.
     StillOwed WhatIsStillOwed() const;
-    /// Goods that the player paid for, with money, diamonds or tickets, are kept at once: the game saves at the end of
-    /// the frame in which they are given, without waiting for the minute.
+    /// Goods that the player paid for, with money, diamonds, tickets or an advertisement watched, are kept at once: the
+    /// game saves at the end of the frame in which they are given, without waiting for the minute.
     void SaveSoonForAPurchase();
     /// A pop-up that pays `owed` when its player takes it, after what earned it is already stored, or a game that
     /// gives back what was spent on it until its end is checked: a save meanwhile writes it as given. One debt to an

@@ -79,6 +79,9 @@ public:
     /// `isfinish` runs when a video has earned its reward, or when an interstitial has closed.
     virtual void ShowADS(int adType, int adPlace, Callback<> isfinish, const JsonObject* eventJsonStr = nullptr);
     virtual void receivedAdMsg(const JsonObject& jobj);
+    /// Runs in the frame in which an advertisement's reward has been given and counted, so that the game can keep
+    /// both at once.
+    void SetUpRewardKeeper(Callback<> keep) { m_KeepReward = std::move(keep); }
 
     /// A video or an interstitial is on the screen.
     bool ADSPlaying() const { return m_ADSPlaying; }
@@ -172,6 +175,7 @@ private:
 
     void OnVideoFinished(bool rewarded);
     void OnAdClosed(int adType);
+    /// Gives the reward, counts the advertisement and has both kept.
     void FinishAd();
     /// Has the time that the advertisement covered worked out, and then runs `then`.
     void AfterTheAbsence(Callback<> then);
@@ -195,6 +199,7 @@ private:
 
     /// Runs once, for the first report that the advertisement has paid or closed.
     Callback<> _isfinish;
+    Callback<> m_KeepReward;
     // Each of these stays until the next request of its kind replaces it.
     SignInCallback signState;
     Callback<int> shareState;

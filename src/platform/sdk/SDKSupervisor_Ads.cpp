@@ -94,4 +94,5 @@ void SDKSupervisor::FinishAd() {
     if (!finish) return;
     finish();
     ++GameDataUtils.TotalAdsCount;
+    m_KeepReward();
 }

@@ -24,15 +24,15 @@ constexpr int kTreasureCount = 4;
 constexpr int kFreeDigs = 6;
 
 /// Counts the hunt, unless the time check finds a new day or a running cooldown. `afterCheck` runs in any case, and
-/// the hunt is over then, with what its digs cost: digs bought with diamonds are paid for only now, so the hunt is kept
-/// at once, as a purchase. The controller owns the callbacks and that debt, because a failing check may outlast the
-/// panel.
-void CheckTreasureCD(bool digsBought, Callback<int64_t> afterCheck = {}) {
+/// the hunt is over then, with what its digs cost: digs bought with diamonds are paid for only now, so a hunt with
+/// extra digs, bought or watched for, is kept at once, as a purchase. The controller owns the callbacks and that debt,
+/// because a failing check may outlast the panel.
+void CheckTreasureCD(bool extraDigs, Callback<int64_t> afterCheck = {}) {
     const auto count = [] { GameDataUtils.AddNetWorkCDCount(CDType::TreasureHunt); };
-    const auto over = [digsBought, afterCheck](int64_t now) {
+    const auto over = [extraDigs, afterCheck](int64_t now) {
         Game().Claimed(&Game());
         if (afterCheck) afterCheck(now);
-        if (digsBought) Game().SaveSoonForAPurchase();
+        if (extraDigs) Game().SaveSoonForAPurchase();
     };
     Game().OpenCheckNetWorkPanel(CDType::TreasureHunt, {&Game(), count}, {&Game(), over});
 }
@@ -158,7 +158,7 @@ void UITreasureHuntPanel::Lose() {
     InitUniverseWindowObj(false);
     PatronReacts("anger");
     HuntEnd();
-    CheckTreasureCD(m_DigsBought);
+    CheckTreasureCD(m_DigsBought || inADS);
 }
 
 void UITreasureHuntPanel::HuntEnd() {
@@ -178,5 +178,6 @@ void UITreasureHuntPanel::GetChestOnClick() {
     if (!ActOnce()) return;
     GameController::GAEvent("treasure_openBtn_click");
     CloseAtOnce();
-    CheckTreasureCD(m_DigsBought, {&Game(), [](int64_t) { MapRoot::Instance()->OpenChestGetReward("Regular"); }});
+    CheckTreasureCD(m_DigsBought || inADS,
+                    {&Game(), [](int64_t) { MapRoot::Instance()->OpenChestGetReward("Regular"); }});
 }

@@ -62,5 +62,7 @@ void PropInventory::RemoeveRewardProp(const std::string& id) {
 
 void PropInventory::PayTimeJump(const BigInteger& money, int64_t seconds) {
     GameController::ADDMoney(money);
+    // The prop that it uses up is stored, so a kill must not leave the prop gone and its money not yet saved.
+    Game().SaveSoonForAPurchase();
     Game().OpenGetTimeJumpAndMorePrestigePanel(kMoneyReward, money, {}, seconds);
 }

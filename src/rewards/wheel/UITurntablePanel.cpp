@@ -132,6 +132,7 @@ void UITurntablePanel::WatchADS() {
     const auto grantSpin = [this] {
         GameController::GAEvent_ByWorld(false, "slot_ads_show", "event_slot_ads_show");
         SetCanWhirl(true);
+        m_WatchedForTheSpin = true;
         RolePlayAnimation(kUrging);
     };
     Sdk().ShowVideo("event_slot", kAdPlace, {this, grantSpin});
@@ -146,6 +147,8 @@ void UITurntablePanel::Whirl() {
     if (!CanWhirl) return;
     GameController::PlaySound("sfx_SpinwheelButton");
     CountSpin();
+    // The prize is granted as the wheel starts, with the spin's count.
+    if (std::exchange(m_WatchedForTheSpin, false)) Game().SaveSoonForAPurchase();
     SetCanWhirl(false);
     Find(kSpinHighlight)->SetActive(true);
     PlayTurnTable(WheelPrizes::LotteryData());

@@ -32,6 +32,8 @@ private:
 
     /// A spin is granted and waiting. It is not saved, and ends with this object.
     bool CanWhirl = false;
+    /// The spin that CanWhirl grants was watched for, so its prize is kept at once, as what a video gives is.
+    bool m_WatchedForTheSpin = false;
     bool WhirlIng = false;
     /// The prize of each slot, shuffled at every opening.
     std::vector<TurntableData> randomList;

@@ -86,6 +86,7 @@ void RandomScreenAdsPanel::Thank() {
     // The advertisement is counted as seen, so its thanks are as good as paid, unless the panel was closed meanwhile
     // and so has no tap left to pay them.
     if (IsShown()) Game().OweUntilClaimed(this, {.diamonds = kRewardDiamonds});
+    Game().SaveSoonForAPurchase();  // with the count, as every advertisement's reward is kept
     Report("Interstitial_distribution_appear");
     Enter(CurrentInfo.Interstitial_thx, {this, [this] { AcceptTap(true); }});
 }
