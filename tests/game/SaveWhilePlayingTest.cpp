@@ -954,12 +954,16 @@ TEST(SaveWhilePlaying, AMoveIntoABuildingIsKeptAtOnce) {
     }
 }
 
-// A video's reward waits for the time check of what the video covered, but a player who leaves meanwhile has watched
-// it: a quit keeps it, and so does a look away that ends in a kill, once, with the video counted.
-TEST(SaveWhilePlaying, AVideosRewardThatWaitsForItsTimeCheckIsKeptByLeaving) {
+// A video's reward waits for the time check of what the video covered, but never on more than that check: a quit
+// before it answers keeps the reward, and so does a look away that ends in a kill, and a check that finds no network
+// gives it at once, as the retry may never come. Each is kept once, with the video counted.
+TEST(SaveWhilePlaying, AVideosRewardThatWaitsForItsTimeCheckIsKeptByLeavingOrByAFailedCheck) {
+    enum class Then { Quit, LookAwayAndKill, CheckFailsAndKill };
     HeadlessGame game{{.save = "late"}};
-    for (const bool quits : {true, false}) {
-        SCOPED_TRACE(quits ? "a quit" : "a look away, and then a kill");
+    for (const Then then : {Then::Quit, Then::LookAwayAndKill, Then::CheckFailsAndKill}) {
+        SCOPED_TRACE(then == Then::Quit              ? "a quit"
+                     : then == Then::LookAwayAndKill ? "a look away, and then a kill"
+                                                     : "a failed check, and then a kill");
         AtHomeJustSaved(game);
         ASSERT_TRUE(game.WaitFor([] { return Sdk().HasVideoADS(); }, 10));
         const float boost = MapRoot::AdsBuffSeconds();
@@ -967,13 +971,23 @@ TEST(SaveWhilePlaying, AVideosRewardThatWaitsForItsTimeCheckIsKeptByLeaving) {
         Press(game, "MainBuffButton");
         Device::SetNetworkReachable(false);
         game.Tap("WatchADSButton");
-        game.Until("RetryButton", 15);
-        ASSERT_EQ(GameDataUtils.TotalAdsCount, counted) << "the reward waits for the check";
-        if (quits) {
-            game.Restart(10);
-        } else {
-            game.Away(60);
+        if (then == Then::CheckFailsAndKill) {
+            game.Until("RetryButton", 15);
+            EXPECT_EQ(GameDataUtils.TotalAdsCount, counted + 1) << "a check without network gives the reward";
+            game.Wait(1);
+            Device::SetNetworkReachable(true);
             game.RestartAfterCrash(10);
+        } else {
+            ASSERT_TRUE(game.WaitFor([] { return HeadlessGame::Top() == "UI_CheckNetWorkPanel"; }, 15));
+            ASSERT_EQ(GameDataUtils.TotalAdsCount, counted) << "the reward waits for the check";
+            if (then == Then::Quit) {
+                Device::SetNetworkReachable(true);
+                game.Restart(10);
+            } else {
+                game.Away(60);
+                Device::SetNetworkReachable(true);
+                game.RestartAfterCrash(10);
+            }
         }
         CloseToHome(game);
         EXPECT_EQ(GameDataUtils.TotalAdsCount, counted + 1);

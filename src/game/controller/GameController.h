@@ -205,6 +205,10 @@ public:
     /// them (a rebirth clears the lines), so the reward waits for the network time. Where no check may run, it runs at
     /// once, and the time waits for the next check. Leaving before the check answers gives it then.
     void CheckAbsenceThen(Callback<> then);
+    /// Gives the rewards that wait for a time check at once: the game is being left, or the check found no network,
+    /// and a reward that was watched for must not wait on a retry that may never come. The check that answers later
+    /// pays the time that they covered.
+    void GiveTheRewardsThatWait();
     /// Pays what is in flight or in the welcome-back dialog, and saves everything, with what is still owed as given.
     void SaveInOffline() override;
     /// The save of a world change, once what is still owed has been given: the welcome-back money that waits, what a
@@ -755,7 +759,6 @@ private:
     /// covered. Any check's answer pays that time, so another one that replaces the first keeps them. Leaving gives
     /// them before that, since the game may not come back.
     std::vector<Callback<>> m_AfterTheAbsence;
-    void GiveTheRewardsThatWait();
     /// Writes the running time as the mark from which the next start pays, the lines' cycles, and the whole state,
     /// with what is still owed as given.
     void SaveAsItWillStand();

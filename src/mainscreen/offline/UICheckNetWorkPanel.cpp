@@ -112,6 +112,7 @@ void UICheckNetWorkPanel::OnFailure() {
     timeIsActive = false;
     Find("BackGroup")->SetActive(true);
     ReportFailure();
+    if (OfflineCallBack) Game().GiveTheRewardsThatWait();
 }
 
 void UICheckNetWorkPanel::ReportSuccess(CDType type) const {
