@@ -1,9 +1,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <climits>
 #include <cmath>
 #include <latch>
 #include <memory>
@@ -28,7 +30,8 @@ using namespace std::chrono_literals;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
-constexpr auto kPatience = 10s;
+/// Only a picture that never comes takes this long, however busy the machine.
+constexpr auto kPatience = 120s;
 
 Bitmap Square(int side) { return {side, side, std::vector<uint8_t>(size_t(side) * side * 4, 200)}; }
 
@@ -137,6 +140,29 @@ TEST(PictureQueue, DropsWhatWaitsWhenItStops) {
     }
 }
 
+// Below the frames' priority, any other work on the machine would take nearly all of the threads' time, and a large
+// picture would stay soft for seconds.
+TEST(PictureQueue, RasterisesAtThePriorityOfTheThreadThatAsksAsAFramesPicturesDo) {
+    const int asking = getpriority(PRIO_PROCESS, 0);
+    std::atomic<int> large = INT_MAX;
+    std::atomic<int> small = INT_MAX;
+    std::latch drawn(2);
+    const auto noting = [&](std::atomic<int>& priority) {
+        return [&] {
+            priority = getpriority(PRIO_PROCESS, 0);
+            drawn.count_down();
+            return Square(1);
+        };
+    };
+    PictureQueue queue(1);
+    FramePictures frame(1);
+    queue.Ask({1, 0}, noting(large), {});
+    frame.Ask({1, 0}, noting(small), {1, 1}, 1);
+    drawn.wait();
+    EXPECT_EQ(large, asking);
+    EXPECT_EQ(small, asking);
+}
+
 TEST(FramePictures, APictureThatThrowsIsLoggedAndLeftBlankAndTheFrameGoesOn) {
     // With no thread of its own the frame draws it; with one, that thread does.
     for (const int threads : {0, 1}) {
@@ -169,15 +195,22 @@ struct Streaming : testing::Test {
 
     void SetUp() override { renderer.SetViewport({{}, {1080, 1920}}); }
 
-    /// Draws frames until the sprite is there in full.
+    /// Waits until a picture that the renderer waits for is ready, if it waits for one. False if none comes.
+    bool WaitForAPicture() const {
+        for (const auto end = std::chrono::steady_clock::now() + kPatience;
+             renderer.IsWaitingForPictures() && !renderer.HasPicturesReady(); std::this_thread::sleep_for(1ms)) {
+            if (std::chrono::steady_clock::now() > end) return false;
+        }
+        return true;
+    }
+
+    /// Draws a frame each time a picture is ready, until the sprite is there in full.
     const AtlasRegion* WaitFor(const Sprite& sprite) {
-        for (const auto end = std::chrono::steady_clock::now() + kPatience; std::chrono::steady_clock::now() < end;) {
+        for (renderer.DrawScene();; renderer.DrawScene()) {
             const AtlasRegion* region = &renderer.PictureOf(sprite, 0, false);
             if (WidthOf(*region) == sprite.Size().x) return region;
-            renderer.DrawScene();
-            std::this_thread::sleep_for(1ms);
+            if (!WaitForAPicture()) return nullptr;
         }
-        return nullptr;
     }
 
     /// Shows the prefabs, in that order, until the door among them is sharp; then shows the next ones in another
@@ -369,11 +402,9 @@ TEST_F(Streaming, ARasterisingForTheOldSizeIsDroppedAtAResizeRightAfterAReset) {
     renderer.ForgetPages();
     renderer.SetViewport({{}, {540, 960}});
     float width = 0;
-    for (const auto end = std::chrono::steady_clock::now() + kPatience;
-         width <= 256 && std::chrono::steady_clock::now() < end;) {
-        renderer.DrawScene();
+    for (renderer.DrawScene();; renderer.DrawScene()) {
         width = WidthOf(renderer.PictureOf(large, 0, false));
-        std::this_thread::sleep_for(1ms);
+        if (width > 256 || !WaitForAPicture()) break;
     }
     EXPECT_NEAR(width, 500.5f, 1) << "at the new size";
 }

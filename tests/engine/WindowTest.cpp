@@ -3,11 +3,14 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <functional>
+#include <latch>
 #include <stdexcept>
 #include <thread>
 
 #include "engine/Window.h"
 #include "engine/render/Atlas.h"
+#include "engine/render/PictureQueue.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
@@ -56,18 +59,48 @@ TEST_F(DummyWindow, ForgetsTheAtlasWhenTheRendererSaysThatItsDeviceWasReset) {
 
 TEST_F(DummyWindow, KeepsTheAtlasThroughOtherEvents) { EXPECT_TRUE(KeepsThePictureThrough(SDL_KEYMAPCHANGED)); }
 
-// A reset comes while the window has no focus, as at a lock screen: the exposed event draws the paused screen with
-// stand-ins, and once the pictures are ready it is drawn again, in full, and then left alone.
-TEST_F(DummyWindow, DrawsThePausedScreenAgainOnceItsPicturesAreReadyAfterAReset) {
-    Window window({.title = "Tillhold", .pausedSign = "Prefabs/Engine/Paused", .height = 1920});
+/// Only a fault makes anything here take this long, however busy the machine.
+constexpr auto kPatience = std::chrono::seconds(120);
+
+bool WaitUntil(const std::function<bool()>& condition) {
+    for (const auto end = std::chrono::steady_clock::now() + kPatience; !condition();) {
+        if (std::chrono::steady_clock::now() > end) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+}
+
+/// Waits until the window, which runs on another thread, has looked for events so many more times.
+bool LetItLook(int times) {
+    for (int time = 0; time < times; ++time) {
+        SDL_Event look{.type = SDL_USEREVENT};
+        SDL_PushEvent(&look);
+        if (!WaitUntil([] { return SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_USEREVENT, SDL_USEREVENT) == 0; })) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// A reset comes while the window has no focus, as at a lock screen, and the threads that rasterise large pictures are
+// held up by other work: the exposed event draws the paused screen with stand-ins, and nothing more is drawn however
+// long the window waits. Once the door is ready, the screen is drawn once more, in full, and then left alone.
+TEST_F(DummyWindow, DrawsThePausedScreenAgainOnlyOnceAPictureThatItWaitsForIsReady) {
+    Window window({.title = "Tillhold", .pausedSign = "Prefabs/Engine/Paused", .height = 640});
     Renderer& renderer = window.GetRenderer();
     engine.Show("Prefabs/Engine/Door");
     const Sprite door = Sprite::Load("Sprite/Transition/door");
-    const auto doorWidth = [&] {
-        const AtlasRegion& region = renderer.PictureOf(door, 0, false);
-        return (region.uv.max.x - region.uv.min.x) * RenderDevice::kPageSize;
-    };
-    window.Present();
+    for (window.Present(); renderer.IsWaitingForPictures(); window.Present()) {
+        ASSERT_TRUE(WaitUntil([&] { return renderer.HasPicturesReady(); }));
+    }
+
+    std::latch held(Renderer::kPictureThreads);
+    std::latch gate(1);
+    for (int thread = 0; thread < Renderer::kPictureThreads; ++thread) {
+        const Atlas::Key other{~uint64_t{0} - thread, -1};
+        renderer.Pictures()->Ask(other, [&] { return held.count_down(), gate.wait(), Bitmap{}; }, {});
+    }
+    held.wait();
     SDL_PumpEvents();
     SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
     const auto push = [](SDL_Event event) { SDL_PushEvent(&event); };
@@ -75,17 +108,23 @@ TEST_F(DummyWindow, DrawsThePausedScreenAgainOnceItsPicturesAreReadyAfterAReset)
     push({.type = SDL_RENDER_DEVICE_RESET});
     push({.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_EXPOSED}});
     const int64_t before = renderer.GetAtlas().Frame();
-    std::jthread quitter([push] {
-        std::this_thread::sleep_for(std::chrono::seconds(2));
+    bool waited = false;
+    bool drewTheDoor = false;
+    std::jthread player([&] {
+        waited = LetItLook(20) && renderer.IsWaitingForPictures();
+        gate.count_down();
+        drewTheDoor = WaitUntil([&] { return !renderer.IsWaitingForPictures(); }) && LetItLook(20);
         push({.type = SDL_QUIT});
     });
     window.Run(engine.GetEngine());
+    player.join();
 
-    EXPECT_FALSE(renderer.IsWaitingForPictures());
-    const int64_t frames = renderer.GetAtlas().Frame() - before;
-    EXPECT_GE(frames, 2) << "the exposed event's, and one with the pictures in full";
-    EXPECT_LE(frames, 10) << "not one each time the window looks for events";
-    EXPECT_EQ(doorWidth(), door.Size().x * renderer.PixelScale());
+    EXPECT_TRUE(waited) << "the screen showed stand-ins while the pictures were held up";
+    ASSERT_TRUE(drewTheDoor);
+    EXPECT_EQ(renderer.GetAtlas().Frame() - before, 3)
+        << "the focus's, the exposed event's, and one with the door in full, but none while it was held up";
+    const AtlasRegion& region = renderer.PictureOf(door, 0, false);
+    EXPECT_EQ((region.uv.max.x - region.uv.min.x) * RenderDevice::kPageSize, door.Size().x * renderer.PixelScale());
 }
 
 }  // namespace
