@@ -15,6 +15,7 @@
 #include "Measure.h"
 #include "WindowedGame.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 
 namespace {
@@ -31,23 +32,24 @@ constexpr double kMostMilliseconds = 120'000;
 class BusyMachine {
 public:
     BusyMachine() {
-        const long cores = std::max(sysconf(_SC_NPROCESSORS_ONLN), 1L);
+        const size_t processes = 2 * std::max(sysconf(_SC_NPROCESSORS_ONLN), 1L);
         int started[2];
         if (pipe(started) != 0) throw std::runtime_error("no pipe for the busy processes");
         const pid_t parent = getpid();
-        for (long i = 0; i < 2 * cores; ++i) {
+        while (m_Children.size() < processes) {
             const pid_t child = fork();
             if (child == 0) Spin(parent, started[1]);
             if (child < 0) break;
             m_Children.push_back(child);
         }
         close(started[1]);
-        // Each says that it runs; one that died before it did ends the reading early, when the others are stopped.
-        for (char byte = 0; std::ssize(m_Children) == 2 * cores && m_Running < m_Children.size(); ++m_Running) {
+        // Each says that it runs.
+        size_t running = 0;
+        for (char byte = 0; m_Children.size() == processes && running < processes; ++running) {
             if (read(started[0], &byte, 1) != 1) break;
         }
         close(started[0]);
-        if (m_Running < 2 * static_cast<size_t>(cores)) {
+        if (running < processes) {
             Stop();
             throw std::runtime_error("the busy processes did not all start");
         }
@@ -74,7 +76,6 @@ private:
     }
 
     std::vector<pid_t> m_Children;
-    size_t m_Running = 0;
 };
 
 /// The frames, paced as the window paces them, from the first that asks for the sprite to the end of the first that
@@ -124,7 +125,10 @@ double MedianOf(std::vector<Wait> waits) {
 void BusyPictures(benchmark::State& state) {
     WindowedGame game;
     game.SettleAtHome();
-    Image& door = *game.Show("Prefabs/Engine/Door")->Get<Image>();
+    const Ref<Node> shown = game.Show("Prefabs/Engine/Door");
+    // Over whatever the home screen pops up meanwhile, as the door of a world change is.
+    shown->Parent()->Get<Canvas>()->SetOrder(Canvas::kOverlayOrder);
+    Image& door = *shown->Get<Image>();
     std::vector<Wait> quiet;
     std::vector<Wait> busy;
     size_t processes = 0;
