@@ -140,6 +140,42 @@ TEST(PictureQueue, DropsWhatWaitsWhenItStops) {
     }
 }
 
+// What a paused window draws again for: a picture that TakeReady would give, and no other that a thread finishes.
+TEST(PictureQueue, HasReadyOnlyWhatWasAskedForSinceTheLastTakeAndNotCleared) {
+    PictureQueue queue(1);
+    std::latch started1(1);
+    std::latch gate1(1);
+    std::latch started2(1);
+    std::latch gate2(1);
+    std::latch started3(1);
+    std::latch gate3(1);
+    queue.Ask({1, 0}, [&] { return started1.count_down(), gate1.wait(), Square(1); }, {});
+    started1.wait();
+    queue.Ask({2, 0}, [&] { return started2.count_down(), gate2.wait(), Square(2); }, {});
+    queue.TakeReady();
+    gate1.count_down();
+    started2.wait();  // so 1 is ready
+    EXPECT_FALSE(queue.HasReady()) << "1 was not asked for since the last take";
+    queue.Ask({1, 0}, [] { return Square(1); }, {});
+    EXPECT_TRUE(queue.HasReady());
+    EXPECT_EQ(queue.TakeReady().size(), 1u);
+    EXPECT_FALSE(queue.HasReady());
+
+    queue.Clear();
+    gate2.count_down();
+    queue.Ask({3, 0}, [&] { return started3.count_down(), gate3.wait(), Square(3); }, {});
+    started3.wait();  // so 2 is done
+    EXPECT_FALSE(queue.HasReady()) << "2 was in hand at the clear";
+    gate3.count_down();
+    for (const auto end = std::chrono::steady_clock::now() + kPatience;
+         !queue.HasReady() && std::chrono::steady_clock::now() < end;) {
+        std::this_thread::sleep_for(1ms);
+    }
+    const std::vector<PictureQueue::Picture> ready = queue.TakeReady();
+    ASSERT_EQ(ready.size(), 1u);
+    EXPECT_EQ(ready.front().key, (Atlas::Key{3, 0}));
+}
+
 // Below the frames' priority, any other work on the machine would take nearly all of the threads' time, and a large
 // picture would stay soft for seconds.
 TEST(PictureQueue, RasterisesAtThePriorityOfTheThreadThatAsksAsAFramesPicturesDo) {
@@ -206,11 +242,13 @@ struct Streaming : testing::Test {
 
     /// Draws a frame each time a picture is ready, until the sprite is there in full.
     const AtlasRegion* WaitFor(const Sprite& sprite) {
-        for (renderer.DrawScene();; renderer.DrawScene()) {
+        const auto end = std::chrono::steady_clock::now() + kPatience;
+        for (renderer.DrawScene(); std::chrono::steady_clock::now() < end; renderer.DrawScene()) {
             const AtlasRegion* region = &renderer.PictureOf(sprite, 0, false);
             if (WidthOf(*region) == sprite.Size().x) return region;
             if (!WaitForAPicture()) return nullptr;
         }
+        return nullptr;
     }
 
     /// Shows the prefabs, in that order, until the door among them is sharp; then shows the next ones in another
@@ -268,23 +306,25 @@ TEST_F(Streaming, OnceAFrameHasSpentItsShareSmallerPicturesStandIn) {
 }
 
 TEST_F(Streaming, PutsAFramesPicturesInTheAtlasWhenTheFrameIsDrawnAndEachOnlyOnce) {
+    // Half size, 64 x 64 pixels at the most, so that the frame draws them in full however long they take on a busy
+    // machine.
     std::vector<Sprite> icons;
     for (const Sprite& icon : Sprite::LoadAll("Sprite/Icons")) {
-        if (icons.size() < 6 && icon.Size().x * icon.Size().y <= 160 * 160) icons.push_back(icon);
+        if (icons.size() < 6 && icon.Size().x * icon.Size().y <= 128 * 128) icons.push_back(icon);
     }
     ASSERT_EQ(icons.size(), 6u);
     std::vector<const AtlasRegion*> regions;
-    for (const Sprite& icon : icons) regions.push_back(&renderer.PictureOf(icon, 0, false));
-    EXPECT_EQ(&renderer.PictureOf(icons.front(), 0, false), regions.front()) << "asked twice, drawn once";
+    for (const Sprite& icon : icons) regions.push_back(&renderer.PictureOf(icon, -1, false));
+    EXPECT_EQ(&renderer.PictureOf(icons.front(), -1, false), regions.front()) << "asked twice, drawn once";
     const int64_t before = renderer.GetAtlas().Additions();
     renderer.DrawScene();
     EXPECT_EQ(renderer.GetAtlas().Additions() - before, std::ssize(icons));
     for (size_t i = 0; i < icons.size(); ++i) {
-        EXPECT_NEAR(WidthOf(*regions[i]), icons[i].Size().x, 0.01) << icons[i].Path();
+        EXPECT_NEAR(WidthOf(*regions[i]), icons[i].Size().x / 2, 0.01) << icons[i].Path();
     }
     // In the next frame they come from the atlas, and what the last frame handed out stays as it was.
     const AtlasRegion first = *regions.front();
-    const AtlasRegion& again = renderer.PictureOf(icons.front(), 0, false);
+    const AtlasRegion& again = renderer.PictureOf(icons.front(), -1, false);
     EXPECT_NE(&again, regions.front());
     EXPECT_EQ(again.uv, first.uv);
 }

@@ -84,7 +84,8 @@ bool LetItLook(int times) {
 
 // A reset comes while the window has no focus, as at a lock screen, and the threads that rasterise large pictures are
 // held up by other work: the exposed event draws the paused screen with stand-ins, and nothing more is drawn however
-// long the window waits. Once the door is ready, the screen is drawn once more, in full, and then left alone.
+// long the window waits. Once they go on, the screen is drawn again as its pictures come, one or more of them to a
+// frame (a busy frame leaves more of them to those threads), until the door is in full, and then it is left alone.
 TEST_F(DummyWindow, DrawsThePausedScreenAgainOnlyOnceAPictureThatItWaitsForIsReady) {
     Window window({.title = "Tillhold", .pausedSign = "Prefabs/Engine/Paused", .height = 640});
     Renderer& renderer = window.GetRenderer();
@@ -107,22 +108,33 @@ TEST_F(DummyWindow, DrawsThePausedScreenAgainOnlyOnceAPictureThatItWaitsForIsRea
     push({.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_FOCUS_LOST}});
     push({.type = SDL_RENDER_DEVICE_RESET});
     push({.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_EXPOSED}});
-    const int64_t before = renderer.GetAtlas().Frame();
+    const Atlas& atlas = renderer.GetAtlas();
+    const int64_t before = atlas.Frame();
     bool waited = false;
+    int64_t whileHeld = -1;
     bool drewTheDoor = false;
+    int64_t once = -1;
+    int64_t leftAlone = -1;
     std::jthread player([&] {
+        // Between frames, which is all that the window does while nothing is ready.
         waited = LetItLook(20) && renderer.IsWaitingForPictures();
+        whileHeld = atlas.Frame() - before;
         gate.count_down();
-        drewTheDoor = WaitUntil([&] { return !renderer.IsWaitingForPictures(); }) && LetItLook(20);
+        // A frame sets the flag afresh as it begins, so it is read again once the window has looked for events since.
+        drewTheDoor = WaitUntil(
+            [&] { return !renderer.IsWaitingForPictures() && LetItLook(3) && !renderer.IsWaitingForPictures(); });
+        once = atlas.Frame();
+        leftAlone = LetItLook(20) ? atlas.Frame() - once : -1;
         push({.type = SDL_QUIT});
     });
     window.Run(engine.GetEngine());
     player.join();
 
     EXPECT_TRUE(waited) << "the screen showed stand-ins while the pictures were held up";
+    EXPECT_EQ(whileHeld, 2) << "the focus's and the exposed event's, but none while the pictures were held up";
     ASSERT_TRUE(drewTheDoor);
-    EXPECT_EQ(renderer.GetAtlas().Frame() - before, 3)
-        << "the focus's, the exposed event's, and one with the door in full, but none while it was held up";
+    EXPECT_GT(once - before, 2) << "one as the pictures came";
+    EXPECT_EQ(leftAlone, 0);
     const AtlasRegion& region = renderer.PictureOf(door, 0, false);
     EXPECT_EQ((region.uv.max.x - region.uv.min.x) * RenderDevice::kPageSize, door.Size().x * renderer.PixelScale());
 }
