@@ -99,9 +99,9 @@ void Window::Run(Engine& engine) {
         SDL_Event event;
         while (SDL_PollEvent(&event)) Handle(event, engine);
         if (!engine.HasWindowFocus()) {
-            // The paused screen is drawn again only while it shows stand-ins, as after a reset, until its pictures
-            // are ready; a window without focus otherwise draws nothing.
-            if (m_Renderer->IsWaitingForPictures()) Present();
+            // While the paused screen shows stand-ins, as after a reset, it is drawn again each time one of its
+            // pictures has become ready, and only then, however long they take; otherwise nothing is drawn.
+            if (m_Renderer->HasPicturesReady()) Present();
             std::this_thread::sleep_for(kIdleTime);
             lastFrame = SteadyClock::now() - kFrameTime;
             continue;

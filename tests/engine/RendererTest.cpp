@@ -1,9 +1,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <climits>
 #include <cmath>
 #include <latch>
 #include <memory>
@@ -28,7 +30,8 @@ using namespace std::chrono_literals;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
-constexpr auto kPatience = 10s;
+/// Only a picture that never comes takes this long, however busy the machine.
+constexpr auto kPatience = 120s;
 
 Bitmap Square(int side) { return {side, side, std::vector<uint8_t>(size_t(side) * side * 4, 200)}; }
 
@@ -137,6 +140,65 @@ TEST(PictureQueue, DropsWhatWaitsWhenItStops) {
     }
 }
 
+// What a paused window draws again for: a picture that TakeReady would give, and no other that a thread finishes.
+TEST(PictureQueue, HasReadyOnlyWhatWasAskedForSinceTheLastTakeAndNotCleared) {
+    PictureQueue queue(1);
+    std::latch started1(1);
+    std::latch gate1(1);
+    std::latch started2(1);
+    std::latch gate2(1);
+    std::latch started3(1);
+    std::latch gate3(1);
+    queue.Ask({1, 0}, [&] { return started1.count_down(), gate1.wait(), Square(1); }, {});
+    started1.wait();
+    queue.Ask({2, 0}, [&] { return started2.count_down(), gate2.wait(), Square(2); }, {});
+    queue.TakeReady();
+    gate1.count_down();
+    started2.wait();  // so 1 is ready
+    EXPECT_FALSE(queue.HasReady()) << "1 was not asked for since the last take";
+    queue.Ask({1, 0}, [] { return Square(1); }, {});
+    EXPECT_TRUE(queue.HasReady());
+    EXPECT_EQ(queue.TakeReady().size(), 1u);
+    EXPECT_FALSE(queue.HasReady());
+
+    queue.Clear();
+    gate2.count_down();
+    queue.Ask({3, 0}, [&] { return started3.count_down(), gate3.wait(), Square(3); }, {});
+    started3.wait();  // so 2 is done
+    EXPECT_FALSE(queue.HasReady()) << "2 was in hand at the clear";
+    gate3.count_down();
+    for (const auto end = std::chrono::steady_clock::now() + kPatience;
+         !queue.HasReady() && std::chrono::steady_clock::now() < end;) {
+        std::this_thread::sleep_for(1ms);
+    }
+    const std::vector<PictureQueue::Picture> ready = queue.TakeReady();
+    ASSERT_EQ(ready.size(), 1u);
+    EXPECT_EQ(ready.front().key, (Atlas::Key{3, 0}));
+}
+
+// Below the frames' priority, any other work on the machine would take nearly all of the threads' time, and a large
+// picture would stay soft for seconds.
+TEST(PictureQueue, RasterisesAtThePriorityOfTheThreadThatAsksAsAFramesPicturesDo) {
+    const int asking = getpriority(PRIO_PROCESS, 0);
+    std::atomic<int> large = INT_MAX;
+    std::atomic<int> small = INT_MAX;
+    std::latch drawn(2);
+    const auto noting = [&](std::atomic<int>& priority) {
+        return [&] {
+            priority = getpriority(PRIO_PROCESS, 0);
+            drawn.count_down();
+            return Square(1);
+        };
+    };
+    PictureQueue queue(1);
+    FramePictures frame(1);
+    queue.Ask({1, 0}, noting(large), {});
+    frame.Ask({1, 0}, noting(small), {1, 1}, 1);
+    drawn.wait();
+    EXPECT_EQ(large, asking);
+    EXPECT_EQ(small, asking);
+}
+
 TEST(FramePictures, APictureThatThrowsIsLoggedAndLeftBlankAndTheFrameGoesOn) {
     // With no thread of its own the frame draws it; with one, that thread does.
     for (const int threads : {0, 1}) {
@@ -169,13 +231,22 @@ struct Streaming : testing::Test {
 
     void SetUp() override { renderer.SetViewport({{}, {1080, 1920}}); }
 
-    /// Draws frames until the sprite is there in full.
+    /// Waits until a picture that the renderer waits for is ready, if it waits for one. False if none comes.
+    bool WaitForAPicture() const {
+        for (const auto end = std::chrono::steady_clock::now() + kPatience;
+             renderer.IsWaitingForPictures() && !renderer.HasPicturesReady(); std::this_thread::sleep_for(1ms)) {
+            if (std::chrono::steady_clock::now() > end) return false;
+        }
+        return true;
+    }
+
+    /// Draws a frame each time a picture is ready, until the sprite is there in full.
     const AtlasRegion* WaitFor(const Sprite& sprite) {
-        for (const auto end = std::chrono::steady_clock::now() + kPatience; std::chrono::steady_clock::now() < end;) {
+        const auto end = std::chrono::steady_clock::now() + kPatience;
+        for (renderer.DrawScene(); std::chrono::steady_clock::now() < end; renderer.DrawScene()) {
             const AtlasRegion* region = &renderer.PictureOf(sprite, 0, false);
             if (WidthOf(*region) == sprite.Size().x) return region;
-            renderer.DrawScene();
-            std::this_thread::sleep_for(1ms);
+            if (!WaitForAPicture()) return nullptr;
         }
         return nullptr;
     }
@@ -235,23 +306,25 @@ TEST_F(Streaming, OnceAFrameHasSpentItsShareSmallerPicturesStandIn) {
 }
 
 TEST_F(Streaming, PutsAFramesPicturesInTheAtlasWhenTheFrameIsDrawnAndEachOnlyOnce) {
+    // Half size, 64 x 64 pixels at the most, so that the frame draws them in full however long they take on a busy
+    // machine.
     std::vector<Sprite> icons;
     for (const Sprite& icon : Sprite::LoadAll("Sprite/Icons")) {
-        if (icons.size() < 6 && icon.Size().x * icon.Size().y <= 160 * 160) icons.push_back(icon);
+        if (icons.size() < 6 && icon.Size().x * icon.Size().y <= 128 * 128) icons.push_back(icon);
     }
     ASSERT_EQ(icons.size(), 6u);
     std::vector<const AtlasRegion*> regions;
-    for (const Sprite& icon : icons) regions.push_back(&renderer.PictureOf(icon, 0, false));
-    EXPECT_EQ(&renderer.PictureOf(icons.front(), 0, false), regions.front()) << "asked twice, drawn once";
+    for (const Sprite& icon : icons) regions.push_back(&renderer.PictureOf(icon, -1, false));
+    EXPECT_EQ(&renderer.PictureOf(icons.front(), -1, false), regions.front()) << "asked twice, drawn once";
     const int64_t before = renderer.GetAtlas().Additions();
     renderer.DrawScene();
     EXPECT_EQ(renderer.GetAtlas().Additions() - before, std::ssize(icons));
     for (size_t i = 0; i < icons.size(); ++i) {
-        EXPECT_NEAR(WidthOf(*regions[i]), icons[i].Size().x, 0.01) << icons[i].Path();
+        EXPECT_NEAR(WidthOf(*regions[i]), icons[i].Size().x / 2, 0.01) << icons[i].Path();
     }
     // In the next frame they come from the atlas, and what the last frame handed out stays as it was.
     const AtlasRegion first = *regions.front();
-    const AtlasRegion& again = renderer.PictureOf(icons.front(), 0, false);
+    const AtlasRegion& again = renderer.PictureOf(icons.front(), -1, false);
     EXPECT_NE(&again, regions.front());
     EXPECT_EQ(again.uv, first.uv);
 }
@@ -369,11 +442,9 @@ TEST_F(Streaming, ARasterisingForTheOldSizeIsDroppedAtAResizeRightAfterAReset) {
     renderer.ForgetPages();
     renderer.SetViewport({{}, {540, 960}});
     float width = 0;
-    for (const auto end = std::chrono::steady_clock::now() + kPatience;
-         width <= 256 && std::chrono::steady_clock::now() < end;) {
-        renderer.DrawScene();
+    for (renderer.DrawScene();; renderer.DrawScene()) {
         width = WidthOf(renderer.PictureOf(large, 0, false));
-        std::this_thread::sleep_for(1ms);
+        if (width > 256 || !WaitForAPicture()) break;
     }
     EXPECT_NEAR(width, 500.5f, 1) << "at the new size";
 }

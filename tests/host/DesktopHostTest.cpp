@@ -224,7 +224,9 @@ TEST(DesktopHostRealTimeTest, AnswersWithoutBlockingAndStopsAtOnceInMidRequest) 
     };
 
     askTime();
-    for (int frame = 0; frame < 2000 && answers < 5; ++frame) {
+    // The server answers on threads of its own; only a fault makes it take this long, however busy the machine.
+    for (const auto end = std::chrono::steady_clock::now() + 120s;
+         answers < 5 && std::chrono::steady_clock::now() < end;) {
         game.RunFrames(1);
         std::this_thread::sleep_for(5ms);
     }

@@ -1,7 +1,5 @@
 #include "engine/render/PictureQueue.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 
 #include "engine/core/Log.h"
@@ -26,21 +24,25 @@ void PictureQueue::Ask(const Atlas::Key& key, Draw draw, Vec2 extent) {
 
 std::vector<PictureQueue::Picture> PictureQueue::TakeReady() {
     const std::scoped_lock lock(m_Mutex);
-    const auto isAsked = [this](const Atlas::Key& key) { return m_Open.at(key) >= m_FirstQuestion; };
     std::vector<Picture> taken;
     for (Picture& picture : m_Ready) {
-        const bool asked = isAsked(picture.key);
+        const bool asked = IsAsked(picture.key);
         m_Open.erase(picture.key);
         if (asked) taken.push_back(std::move(picture));
     }
     m_Ready.clear();
     std::erase_if(m_Work, [&](const Work& work) {
-        if (isAsked(work.key)) return false;
+        if (IsAsked(work.key)) return false;
         m_Open.erase(work.key);
         return true;
     });
     m_FirstQuestion = m_Questions;
     return taken;
+}
+
+bool PictureQueue::HasReady() const {
+    const std::scoped_lock lock(m_Mutex);
+    return std::ranges::any_of(m_Ready, [this](const Picture& picture) { return IsAsked(picture.key); });
 }
 
 void PictureQueue::Clear() {
@@ -52,7 +54,6 @@ void PictureQueue::Clear() {
 }
 
 void PictureQueue::Serve(const std::stop_token& stop) {
-    SDL_SetThreadPriority(SDL_THREAD_PRIORITY_LOW);  // the frames come first
     std::unique_lock lock(m_Mutex);
     while (m_Waiting.wait(lock, stop, [this] { return !m_Work.empty(); }) && !stop.stop_requested()) {
         const auto latest =

@@ -11,7 +11,9 @@
 #include "engine/render/Atlas.h"
 
 /// Rasterises pictures on threads of their own, so that no frame waits for a large one. The main thread asks for
-/// pictures and takes those that are ready; only it touches the atlas and the device.
+/// pictures and takes those that are ready; only it touches the atlas and the device. The threads run at the
+/// priority of the thread that made the queue: below it, any other work on the machine would take nearly all of
+/// their time, and a picture would stay soft for seconds.
 class PictureQueue {
 public:
     /// Draws a picture; it runs on another thread, so it must touch nothing that the main thread changes.
@@ -38,6 +40,8 @@ public:
     /// The pictures that are ready and were asked for since the last call. Those that nobody asked for since then
     /// are dropped, ready or waiting, so that a picture that is no longer shown costs nothing more.
     std::vector<Picture> TakeReady();
+    /// Whether TakeReady would give a picture now.
+    bool HasReady() const;
     /// Forgets every question, and drops the pictures in hand when they are done.
     void Clear();
 
@@ -49,8 +53,10 @@ private:
     };
 
     void Serve(const std::stop_token& stop);
+    /// Whether the picture was asked for since the last TakeReady; the lock is held.
+    bool IsAsked(const Atlas::Key& key) const { return m_Open.at(key) >= m_FirstQuestion; }
 
-    std::mutex m_Mutex;
+    mutable std::mutex m_Mutex;
     std::condition_variable_any m_Waiting;
     std::vector<Work> m_Work;
     /// For each picture that was asked for and is not yet taken, the number of the last question about it.

@@ -20,8 +20,6 @@ namespace {
 
 /// How many pages the atlas may grow by, over what the first screen needed, before it reuses the least used ones.
 constexpr int kSparePages = 3;
-/// Rasterising a large picture takes one core for a few frames, so two can serve the pictures of a panel.
-constexpr int kPictureThreads = 2;
 /// The threads that rasterise the pictures that a frame shows in full, beside the frame's own once it has drawn.
 int FramePictureThreads() { return std::clamp(static_cast<int>(std::thread::hardware_concurrency()) / 4, 1, 3); }
 /// The largest picture that a streaming renderer rasterises in a frame, a few milliseconds of work at most. A larger

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <map>
 #include <memory>
@@ -19,6 +20,8 @@ class Renderer {
 public:
     /// Detail levels run from -3 to 3: a sprite at level L is rasterised at 2^L times the window's scale.
     static constexpr int kMaxDetailLevel = 3;
+    /// Rasterising a large picture takes one core for a few frames, so two threads can serve the pictures of a panel.
+    static constexpr int kPictureThreads = 2;
 
     /// A renderer that `streams` rasterises large pictures on other threads, and spends only a few milliseconds of
     /// each frame on the others, which a few threads rasterise while the frame draws, so that no frame waits long for
@@ -45,8 +48,13 @@ public:
     /// In the last frame.
     int DrawCalls() const { return m_DrawCalls; }
     /// Whether the last frame drew a stand-in for a picture that other threads are rasterising, which a frame drawn
-    /// once that is ready would show in full.
+    /// once that is ready would show in full. On any thread.
     bool IsWaitingForPictures() const { return m_IsWaitingForPictures; }
+    /// Whether a picture that the last frame waited for has been rasterised since, so that a frame drawn now would
+    /// show it in full. On any thread.
+    bool HasPicturesReady() const { return m_Pictures && m_Pictures->HasReady(); }
+    /// What rasterises the large pictures on other threads; null if the renderer does not stream.
+    PictureQueue* Pictures() { return m_Pictures.get(); }
 
     // For painters.
     Atlas& GetAtlas() { return m_Atlas; }
@@ -97,7 +105,7 @@ private:
     Batcher m_Batcher;
     Rect m_Viewport;
     int m_DrawCalls = 0;
-    bool m_IsWaitingForPictures = false;
+    std::atomic<bool> m_IsWaitingForPictures = false;
     /// The scene of the last frame, and the atlas's frame in which it began.
     std::string m_SceneName;
     int64_t m_SceneStart = 0;
