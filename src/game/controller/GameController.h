@@ -756,8 +756,8 @@ private:
     void OnTimeChecked(int64_t networkTime, bool showUI);
     void OnOfflineTime(int64_t networkTime, bool showUI);
     /// The rewards of advertisements that ended, in their order, until an offline check has paid the time that they
-    /// covered. Any check's answer pays that time, so another one that replaces the first keeps them. Leaving gives
-    /// them before that, since the game may not come back.
+    /// covered. Any check's answer pays that time, so another one that replaces the first keeps them. Leaving, or a
+    /// check that finds no network, gives them before that, since the game may not come back.
     std::vector<Callback<>> m_AfterTheAbsence;
     /// Writes the running time as the mark from which the next start pays, the lines' cycles, and the whole state,
     /// with what is still owed as given.
