@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 
 #include "engine/core/Strings.h"
@@ -117,16 +118,24 @@ TEST(OfflineDialogs, AReturningPlayerSeesTheWholeAbsence) {
     EXPECT_EQ(UIOfflinePanel::TimeAwayText(3599), "59 M 59 S");
 }
 
-// The welcome-back money that waits for the home screen takes in every later absence, and a video, which takes the
-// focus, pays none of it: one dialog offers it all, in every world.
-TEST(OfflineDialogs, AbsencesUnderAPanelAddUpInOneDialogInEveryWorld) {
-    EventGame game;
+/// Runs `check` at home in the main world, the underground and a festival, each with three shops that earn while the
+/// player is away.
+void InEveryWorldWithEarningShops(EventGame& game, const std::function<void()>& check) {
     const int festival = GameDataUtils.m_CurrentActivityID;
     for (const int world : {0, 1, festival}) {
         SCOPED_TRACE(world);
         if (world != GameDataUtils.CurrentWorld) game.GoToWorld(world);
         game.CloseDownTo(EventGame::kHome);
         Stages::OpenLines(3, 10, true);
+        check();
+    }
+}
+
+// The welcome-back money that waits for the home screen takes in every later absence, and a video, which takes the
+// focus, pays none of it: one dialog offers it all, in every world.
+TEST(OfflineDialogs, AbsencesUnderAPanelAddUpInOneDialogInEveryWorld) {
+    EventGame game;
+    InEveryWorldWithEarningShops(game, [&] {
         Game().OpenSettingPanel();
         game.Wait(1);
         game.Away(35);
@@ -152,19 +161,14 @@ TEST(OfflineDialogs, AbsencesUnderAPanelAddUpInOneDialogInEveryWorld) {
         const BigInteger paid = GameDataUtils.m_CurrentMoney - before;
         EXPECT_GE(paid, both);
         EXPECT_LT(paid, both + first / 10) << "once";
-    }
+    });
 }
 
 // The time away while a video plays was spent in the game as it stood when the video began, so it is paid before the
 // video's reward can change that, without a dialog and once, in every world, and also when the video is closed early.
 TEST(OfflineDialogs, TheTimeAwayWhileAVideoPlaysIsPaidBeforeItsRewardWithoutADialog) {
     EventGame game;
-    const int festival = GameDataUtils.m_CurrentActivityID;
-    for (const int world : {0, 1, festival}) {
-        SCOPED_TRACE(world);
-        if (world != GameDataUtils.CurrentWorld) game.GoToWorld(world);
-        game.CloseDownTo(EventGame::kHome);
-        Stages::OpenLines(3, 10, true);
+    InEveryWorldWithEarningShops(game, [&] {
         BigInteger paid;
         for (const bool watched : {true, false}) {
             SCOPED_TRACE(watched ? "watched" : "closed early");
@@ -187,7 +191,7 @@ TEST(OfflineDialogs, TheTimeAwayWhileAVideoPlaysIsPaidBeforeItsRewardWithoutADia
             EXPECT_EQ(game.Top(), EventGame::kHome);
             EXPECT_FALSE(Game().GetIsInUIHomeOpenOffline());
         }
-    }
+    });
 }
 
 }  // namespace
